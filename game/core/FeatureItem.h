@@ -1,0 +1,24 @@
+#pragma once
+// One entry of the feature catalogue: an obstacle and the level it arrives at.
+#include "game/core/QZ_DataManager.h"
+
+#include <string>
+
+namespace ke {
+class Sprite;
+}
+
+namespace kelvorn {
+
+struct FeatureItem {
+    SCREW_COVER _cover = SCREW_COVER::NONE;
+    SCREW_TYPE _type = SCREW_TYPE::NORMAL;
+    const ke::Sprite* icon_Feature = nullptr;
+    const ke::Sprite* icon_Feature_Small = nullptr;
+    std::string text_info;
+    std::string text_tutorial;
+    int at_Level = 0;
+    bool hasPopup = false;
+};
+
+}  // namespace kelvorn

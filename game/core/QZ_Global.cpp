@@ -1,0 +1,17 @@
+#include "game/core/QZ_Global.h"
+
+namespace kelvorn {
+
+void QZ_Global::Reset() {
+    _hammerActive = false;
+    _extraToolBoxActive = false;
+    _freezeTimeActive = false;
+    _toolBoxMovingIn = false;
+    _today = 0;
+    feature_unlocked.reset();
+    feature_Next.reset();
+    feature_Last.reset();
+    _JustEntered = true;
+}
+
+}  // namespace kelvorn
