@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/Registry.h"
+
 namespace kelvorn {
+
+KE_REGISTER_COMPONENT(QZ_DataManager);
 namespace {
 
 template <class E>

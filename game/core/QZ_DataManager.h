@@ -1,10 +1,16 @@
 #pragma once
+// The shared enumerations, declared beside the component that carries them.
 #include <fmt/format.h>
 
 #include <string>
 #include <string_view>
 
+#include "engine/core/Component.h"
+
 namespace kelvorn {
+
+// Has nothing to do: it wakes, starts and updates without effect.
+class QZ_DataManager : public ke::Component {};
 
 enum class COLOR_TYPE : int {
     Aqua = 0, Lavender = 1, PaleGreen = 2, Plum = 3, LightGray = 4, MistyRose = 5, Crimson = 6, IndianRed = 7,

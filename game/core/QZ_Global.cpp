@@ -1,5 +1,7 @@
 #include "game/core/QZ_Global.h"
 
+#include "engine/core/Engine.h"
+
 namespace kelvorn {
 
 void QZ_Global::Reset() {
@@ -13,5 +15,11 @@ void QZ_Global::Reset() {
     feature_Last.reset();
     _JustEntered = true;
 }
+
+namespace {
+// Every engine starts like a fresh launch.
+[[maybe_unused]] const bool kResetOnEngineCreate =
+    (ke::Engine::AddCreateHook([](ke::Engine&) { QZ_Global::Reset(); }), true);
+}  // namespace
 
 }  // namespace kelvorn
