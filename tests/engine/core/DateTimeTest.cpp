@@ -38,7 +38,7 @@ TEST(DateTimeTest, AnyInstantSurvivesTheRoundTrip) {
     Random r(1);
     for (int i = 0; i < 2000; ++i) {
         const int64_t hi = r.Range(-70000000, 250000000);  // whole range, in steps of 10^10 ticks
-        const int64_t ticks = hi * 10'000'000'000 + r.Range(0, 1'000'000'000) * 10 + r.Range(0, 10);
+        const int64_t ticks = hi * 10'000'000'000 + int64_t{r.Range(0, 1'000'000'000)} * 10 + r.Range(0, 10);
         const DateTime t = DateTime::FromTicks(ticks);
         DateTime back;
         ASSERT_TRUE(DateTime::TryParse(t.ToIsoString(), back)) << t.ToIsoString();
