@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 
 namespace ke {
@@ -38,8 +40,7 @@ Object* Engine::Resolve(uint32_t slot, uint32_t generation) const {
     return h.generation == generation ? h.object : nullptr;
 }
 
-Engine::Engine(EngineOptions options) : serial_(++g_lastSerial) {
-    (void)options;
+Engine::Engine(EngineOptions options) : serial_(++g_lastSerial), clock_(std::make_unique<SystemWallClock>()) {
     if (g_current) Log::Error("A second engine was created while another is live; the new one becomes current");
     g_current = this;
     handles_.push_back({});  // slot 0 is never used, so a zero handle is null
@@ -50,6 +51,10 @@ Engine::Engine(EngineOptions options) : serial_(++g_lastSerial) {
     persistentScene_ = persistent.get();
     scenes_.push_back(std::move(persistent));
     activeScene_ = NewScene("Untitled", -1);
+    // A new engine starts like a fresh launch.
+    Random::Shared().Seed(options.randomSeed ? options.randomSeed : Random::kDefaultSeed);
+    Application::Reset();
+    LocalTime::Reset();
     for (auto& hook : CreateHooks()) hook(*this);
 }
 
@@ -64,6 +69,13 @@ Engine::~Engine() {
     systems_.clear();
     systemsByType_.clear();
     if (g_current == this) g_current = nullptr;
+}
+
+ManualWallClock& Engine::UseManualClock(DateTime startUtc) {
+    auto clock = std::make_unique<ManualWallClock>(startUtc);
+    ManualWallClock& ref = *clock;
+    clock_ = std::move(clock);
+    return ref;
 }
 
 Engine& Engine::Current() {

@@ -29,6 +29,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WallClock.h"
 
 namespace ke {
 
@@ -46,7 +47,7 @@ public:
 
 struct EngineOptions {
     // Seed of the shared random source; 0 keeps the default seed.
-    uint64_t randomSeed = 0;
+    uint32_t randomSeed = 0;
 };
 
 class Engine {
@@ -77,6 +78,14 @@ public:
     static constexpr int kMaxFixedStepsPerFrame = 5;
     double FixedTime() const { return fixedTime_; }
     bool InFixedStep() const { return inFixedStep_; }
+
+    // Wall clocks (UTC and local): the system's, unless a test gives its own.
+    const WallClock& Clock() const { return *clock_; }
+    void SetWallClock(std::unique_ptr<WallClock> clock) { clock_ = std::move(clock); }
+    // Replaces the wall clock by one that only moves when told; returns it.
+    ManualWallClock& UseManualClock(DateTime startUtc = DateTime::Utc(2025, 1, 1));
+    DateTime UtcNow() const { return clock_->UtcNow(); }
+    DateTime LocalNow() const { return clock_->LocalNow(); }
 
     // Objects.
     GameObject* CreateObject(std::string name, Transform* parent, bool rect);
@@ -225,6 +234,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
 
+    std::unique_ptr<WallClock> clock_;
     double scaledTime_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
     double fixedAccumulator_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
