@@ -32,12 +32,17 @@ detail::TweenBase* TweenRef::Resolve() const {
     return sys ? sys->Resolve(slot_, generation_) : nullptr;
 }
 
-bool TweenRef::IsActive() const { return Resolve() != nullptr; }
+// A tween whose target is gone reads dead at once, like a handle to the target.
+bool TweenRef::IsActive() const {
+    const detail::TweenBase* t = Resolve();
+    return t && t->TargetAlive();
+}
 
 bool TweenRef::IsPlaying() const {
     const detail::TweenBase* t = Resolve();
-    while (t && !t->paused && t->parent) t = t->parent;
-    return t && !t->paused;
+    if (!t || !t->TargetAlive()) return false;
+    while (!t->paused && t->parent) t = t->parent;
+    return !t->paused;
 }
 
 void TweenRef::Kill(bool complete) {

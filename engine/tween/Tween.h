@@ -32,7 +32,7 @@ public:
     TweenRef() = default;
     explicit TweenRef(detail::TweenBase* core);
 
-    // Not killed and not complete.
+    // Not killed, not complete, and its target (if any) lives.
     bool IsActive() const;
     // Active and not paused.
     bool IsPlaying() const;
@@ -53,6 +53,7 @@ public:
     // Completed loops so far.
     int CompletedLoops() const;
 
+    // The tween object, also when its target is gone (the tween module's use).
     detail::TweenBase* Resolve() const;
 
 protected:

@@ -170,14 +170,14 @@ int TweenSystem::KillAll(bool complete) {
 bool TweenSystem::IsTweening(const Ref<Object>& target) const {
     if (!target.WasAssigned()) return false;
     for (TweenBase* t : active_)
-        if (!t->killed && !t->parent && t->target.SameTarget(target)) return true;
+        if (!t->killed && !t->parent && t->target.SameTarget(target) && t->TargetAlive()) return true;
     return false;
 }
 
 int TweenSystem::ActiveCount() const {
     int n = 0;
     for (TweenBase* t : active_)
-        if (!t->killed && !t->parent) ++n;
+        if (!t->killed && !t->parent && t->TargetAlive()) ++n;
     return n;
 }
 

@@ -43,7 +43,7 @@ public:
     int KillTweensOf(const Ref<Object>& target, bool complete);
     int KillAll(bool complete);
     bool IsTweening(const Ref<Object>& target) const;
-    // Live top-level tweens and sequences.
+    // Live top-level tweens and sequences (not counting those whose target is gone).
     int ActiveCount() const;
 
 private:

@@ -238,7 +238,26 @@ TEST_F(SequenceTest, AStepOnADestroyedObjectDoesNothingAndTheRestRuns) {
     EXPECT_FALSE(handleStarted);
     EXPECT_EQ(events, Events{"end@10"});
 
+    // A step made for an object that is already gone keeps its place in the timeline.
+    events.clear();
+    auto* gone = GameObject::Create("gone");
+    Destroy(gone);
+    ke::Sequence kept = Tweens::Sequence();
+    kept.Append(DOScale(gone->transform(), 2.0f, 0.1f)).AppendCallback(Mark("kept"));
+    EXPECT_FLOAT_EQ(kept.Duration(), 0.1f);
+    Frames(5);
+    EXPECT_EQ(events, Events{"kept@17"});
+
+    // A delayed step takes its delay inside the timeline.
+    events.clear();
+    ke::Sequence delayed = Tweens::Sequence();
+    delayed.Append(DOMoveY(t, 4.0f, 0.1f).SetDelay(0.1f).OnStart(Mark("delayed move"))).AppendCallback(Mark("after"));
+    Frames(10);
+    EXPECT_EQ(events, (Events{"delayed move@22", "after@27"}));
+    EXPECT_EQ(t->position().y, 4.0f);
+
     // A sequence bound to a target goes with it.
+    events.clear();
     auto* owner = GameObject::Create("owner");
     ke::Sequence owned = Tweens::Sequence().SetTarget(owner);
     owned.AppendInterval(0.1f).AppendCallback(Mark("owned"));
@@ -246,7 +265,7 @@ TEST_F(SequenceTest, AStepOnADestroyedObjectDoesNothingAndTheRestRuns) {
     Destroy(owner);
     Frames(10);
     EXPECT_FALSE(owned.IsActive());
-    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(SequenceTest, SequencesAdvanceInTheOrderTheyWereStarted) {

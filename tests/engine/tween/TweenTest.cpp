@@ -191,9 +191,9 @@ TEST_F(TweenTest, ADestroyedTargetDropsItsTweensWithoutAWrite) {
     Frames(2);
     Destroy(t->gameObject());
     Destroy(shrink);
-    EXPECT_TRUE(tw.IsActive());  // dropped at the next tween phase
+    EXPECT_FALSE(tw.IsActive());  // reads dead at once, dropped at the next tween phase
+    EXPECT_FALSE(killed);
     Frames(20);  // the memory is gone after this frame: any write would be caught by the sanitizer
-    EXPECT_FALSE(tw.IsActive());
     EXPECT_FALSE(second.IsActive());
     EXPECT_FALSE(completed);
     EXPECT_TRUE(killed);
