@@ -395,3 +395,33 @@ TEST_F(TweenTest, RectanglesValuesAndColours) {
 
 }  // namespace
 }  // namespace ke
+
+namespace ke {
+namespace {
+
+// Stands in for the input module: a press handler makes the very first tween,
+// which installs the tween system while the engine walks its systems.
+struct PressSystem : EngineSystem {
+    bool pressed = false;
+    void OnInput() override {
+        if (pressed) return;
+        pressed = true;
+        DOMoveX(GameObject::Create("pressed")->transform(), 1.0f, 0.1f);
+    }
+};
+struct OtherSystem : EngineSystem {
+    int inputs = 0;
+    void OnInput() override { ++inputs; }
+};
+
+TEST(TweenEngineTest, TheFirstTweenMayBeMadeFromAnInputHandler) {
+    Engine engine;
+    engine.GetSystem<PressSystem>();
+    auto& other = engine.GetSystem<OtherSystem>();
+    engine.Step(0.02f);
+    EXPECT_EQ(other.inputs, 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+}  // namespace
+}  // namespace ke
