@@ -1,7 +1,12 @@
 #pragma once
 // Handles to running tweens and sequences. The tween system owns the tweens;
-// a handle reads as dead once its tween is killed or has completed, so game
-// code can keep one in a field and call Kill or IsActive at any time.
+// a handle reads as dead once its tween is killed or has completed, or its
+// target is destroyed, so game code can keep one in a field and call Kill or
+// IsActive at any time.
+//
+// A tween put into a sequence belongs to it: its timing is fixed, and only
+// Kill works on it alone (the sequence then skips it); completing, pausing and
+// playing are the sequence's. Killing a sequence kills what is inside it.
 //
 // Tweens play as soon as they are made: a tween made during a frame first
 // advances in the next frame's tween phase, reads its start value when it
@@ -102,7 +107,10 @@ public:
 };
 
 // A timeline of tweens, nested sequences, intervals and callbacks. Build it
-// in the frame it is made; it starts playing in the next one.
+// in the frame it is made; it starts playing in the next one. Steps run in
+// timeline order, steps of one time in the order added; a callback runs once
+// each time the play head passes it. SetEase remaps the whole timeline
+// (Linear by default; an overshooting ease is held at the ends).
 class Sequence : public TweenOptions<Sequence> {
 public:
     using TweenOptions<Sequence>::TweenOptions;

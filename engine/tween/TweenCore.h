@@ -63,7 +63,6 @@ public:
     // State.
     TweenSystem* system = nullptr;
     uint32_t slot = 0;
-    uint64_t order = 0;  // start order
     int64_t createdFrame = 0;
     SequenceCore* parent = nullptr;
     double elapsed = 0;  // own clock of a top-level tween

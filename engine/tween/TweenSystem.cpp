@@ -32,7 +32,6 @@ void TweenSystem::Register(std::unique_ptr<TweenBase> t) {
     TweenBase* raw = t.get();
     raw->system = this;
     raw->slot = slot;
-    raw->order = nextOrder_++;
     raw->createdFrame = Engine::Current().FrameCount();
     slots_[slot].object = std::move(t);
     active_.push_back(raw);

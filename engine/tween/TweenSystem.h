@@ -61,7 +61,6 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<detail::TweenBase*> active_;  // top level, in start order
-    uint64_t nextOrder_ = 1;
     bool needsCompact_ = false;
 };
 

@@ -204,6 +204,22 @@ TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParent) {
     EXPECT_EQ(events, (Events{"inner@5", "inner end@10", "outer end@10"}));
     EXPECT_EQ(t->position().x, 1.0f);
     EXPECT_FALSE(inner.IsActive());
+
+    // A yoyo parent plays its nested sequence backwards on the way back.
+    events.clear();
+    auto* u = GameObject::Create("u")->transform();
+    ke::Sequence back = Tweens::Sequence();
+    back.AppendCallback(Mark("in0")).Append(DOMoveX(u, 1.0f, 0.1f)).AppendCallback(Mark("in1"));
+    ke::Sequence yoyo = Tweens::Sequence();
+    yoyo.Append(back).SetLoops(2, LoopType::Yoyo);
+    Frames(5);
+    EXPECT_EQ(u->position().x, 1.0f);
+    Frames(2);
+    EXPECT_NEAR(u->position().x, EaseValue(Ease::OutQuad, 0.6f), 1e-4f);
+    Frames(3);
+    EXPECT_EQ(u->position().x, 0.0f);
+    EXPECT_EQ(events, (Events{"in0@11", "in1@15", "in0@20"}));
+    EXPECT_FALSE(yoyo.IsActive());
 }
 
 TEST_F(SequenceTest, KillStopsASequenceWhereItIs) {

@@ -259,6 +259,20 @@ TEST_F(TweenTest, ShortestAndFullAngleRotations) {
         EXPECT_EQ(t->localEulerAngles().z, c.to);
     }
 
+    // The wheel: two full-angle stages; the second starts from the first's end
+    // with its turns kept, so the whole spin is five turns and 30 degrees.
+    t->SetLocalEulerAngles({0, 0, 0});
+    const float total = 30.0f + 360.0f * 5;
+    ke::Sequence wheel = Tweens::Sequence();
+    wheel.Append(DORotate(t, {0, 0, -total / 3}, 0.2f, RotateMode::FullAngle).SetEase(Ease::InQuad));
+    wheel.Append(DORotate(t, {0, 0, -total}, 0.4f, RotateMode::FullAngle).SetEase(Ease::OutQuad));
+    Frames(10);
+    EXPECT_EQ(t->localEulerAngles().z, -total / 3);
+    Frames(10);
+    EXPECT_NEAR(t->localEulerAngles().z, -total / 3 - total * 2 / 3 * EaseValue(Ease::OutQuad, 0.5f), 1e-2f);
+    Frames(10);
+    EXPECT_EQ(t->localEulerAngles().z, -total);
+
     // A world rotation under a turned parent.
     auto* parent = GameObject::Create("turned")->transform();
     parent->SetLocalEulerAngles({0, 0, 30});
