@@ -369,7 +369,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
         }
         for (Component* c : comps)
             if (c->awakened_ && !dynamic_cast<Transform*>(c)) c->OnDestroy();
-        for (auto& s : systems_) s->OnObjectDestroyed(g);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(g);
         destroyedObjects_.push_back(g);
     }
 }
@@ -434,7 +434,7 @@ void Engine::Step(float dt) {
     scaledTime_ += deltaTime_;
 
     ProcessSceneOps();
-    for (auto& s : systems_) s->OnInput();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
     RunPendingStarts();
     RunFixedSteps();
     RunUpdates();
