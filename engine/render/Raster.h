@@ -85,6 +85,23 @@ inline float Coverage(float d, float soft = 1.0f) {
     return t * t * (3 - 2 * t);
 }
 
+// Calls f(x, y) for the pixels of every 8 x 8 block whose centre lies
+// within `reach` of the shape. Distances change at most twice as fast as
+// the position (exact ones: equally fast), so skipped blocks lie wholly
+// beyond reach.
+template <class SdfFn, class PixelFn>
+void ForNearPixels(const Canvas& cv, SdfFn& sdf, float reach, PixelFn&& f) {
+    constexpr int kBlock = 8;
+    const float skip = reach + 2.0f * 5.66f;  // twice the block's half diagonal
+    for (int by = 0; by < cv.height(); by += kBlock)
+        for (int bx = 0; bx < cv.width(); bx += kBlock) {
+            if (sdf(Vec2{bx + kBlock * 0.5f, by + kBlock * 0.5f}) > skip) continue;
+            const int ye = std::min(by + kBlock, cv.height()), xe = std::min(bx + kBlock, cv.width());
+            for (int y = by; y < ye; ++y)
+                for (int x = bx; x < xe; ++x) f(x, y);
+        }
+}
+
 // Fills the shape `sdf` with `paint` (a Color or a callable Vec2 -> Color).
 template <class SdfFn, class PaintFn>
 void Fill(Canvas& cv, SdfFn&& sdf, PaintFn&& paint, float soft = 1.0f) {
@@ -97,26 +114,26 @@ void Fill(Canvas& cv, SdfFn&& sdf, PaintFn&& paint, float soft = 1.0f) {
         }
     };
     const float reach = std::max(1.0f, soft) * 0.5f;
-    for (int y = 0; y < cv.height(); ++y)
-        for (int x = 0; x < cv.width(); ++x) {
-            Vec2 p{x + 0.5f, y + 0.5f};
-            float d = sdf(p);
-            if (d >= reach) {
-                if (d < reach + 3.0f) cv.Bleed(x, y, colour(p));
-                continue;
-            }
-            cv.Over(x, y, colour(p), Coverage(d, soft));
+    // Pixels just outside still take the colour (see Canvas::Bleed).
+    const float bleed = reach + 3.0f;
+    ForNearPixels(cv, sdf, bleed, [&](int x, int y) {
+        Vec2 p{x + 0.5f, y + 0.5f};
+        float d = sdf(p);
+        if (d >= reach) {
+            if (d < bleed) cv.Bleed(x, y, colour(p));
+            return;
         }
+        cv.Over(x, y, colour(p), Coverage(d, soft));
+    });
 }
 
 // Cuts the shape out of what is drawn so far.
 template <class SdfFn>
 void Erase(Canvas& cv, SdfFn&& sdf, float soft = 1.0f) {
-    for (int y = 0; y < cv.height(); ++y)
-        for (int x = 0; x < cv.width(); ++x) {
-            float c = Coverage(sdf(Vec2{x + 0.5f, y + 0.5f}), soft);
-            if (c > 0) cv.Erase(x, y, c);
-        }
+    ForNearPixels(cv, sdf, std::max(1.0f, soft) * 0.5f, [&](int x, int y) {
+        float c = Coverage(sdf(Vec2{x + 0.5f, y + 0.5f}), soft);
+        if (c > 0) cv.Erase(x, y, c);
+    });
 }
 
 }  // namespace ke::raster

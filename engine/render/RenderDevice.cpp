@@ -42,6 +42,14 @@ void RenderDevice::PopClip() {
     ApplyClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
+void RenderDevice::FillRect(Rect r, Color colour) {
+    Rgba8 c = Rgba8::From(colour);
+    const Vertex v[4] = {{{r.x, r.y}, c, {}}, {{r.xMax(), r.y}, c, {}}, {{r.xMax(), r.yMax()}, c, {}},
+                         {{r.x, r.yMax()}, c, {}}};
+    static constexpr uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    DrawGeometry(0, v, idx);
+}
+
 TextureId RenderDevice::Resolve(const std::shared_ptr<Texture2D>& texture) {
     if (!texture || texture->pixels().Empty()) return 0;
     auto it = uploaded_.find(texture->id());

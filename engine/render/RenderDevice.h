@@ -66,6 +66,8 @@ public:
     // The local rectangle (y-up: its top edge at local.yMax shows the uv's
     // top row) mapped through xf, multiplied by tint.
     virtual void DrawQuad(TextureId tex, const Affine2& xf, Rect local, UvRect uv, Color tint) = 0;
+    // A plain rectangle in design pixels (x, y = top-left corner).
+    void FillRect(Rect designRect, Color colour);
     // Blend mode for the draws that follow (reset to Blend every frame).
     virtual void SetBlendMode(BlendMode mode) = 0;
 

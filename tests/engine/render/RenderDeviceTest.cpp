@@ -170,13 +170,7 @@ TEST_F(OffscreenTest, QuadsFollowTheirTransform) {
 }
 
 TEST_F(OffscreenTest, ClipsNestAndPopBack) {
-    std::vector<Vertex> v;
-    std::vector<uint32_t> idx;
-    auto fullScreen = [&](Rgba8 c) {
-        v = {{{0, 0}, c, {}}, {{1080, 0}, c, {}}, {{1080, 1920}, c, {}}, {{0, 1920}, c, {}}};
-        idx = {0, 1, 2, 0, 2, 3};
-        device->DrawGeometry(0, v, idx);
-    };
+    auto fullScreen = [&](Rgba8 c) { device->FillRect({0, 0, 1080, 1920}, c.ToColor()); };
     const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
     device->PushClip({100, 100, 400, 400});
     fullScreen(red);
