@@ -266,6 +266,24 @@ TEST_F(OffscreenTest, SlicedSpritesKeepCornersWhileStretching) {
     EXPECT_EQ(Pixel(132, 415), kBackground);
 }
 
+TEST_F(OffscreenTest, SpritesHangFromTheirPivotAndFlipAboutIt) {
+    // 16 x 16 at one pixel per unit, pivot at the top-left corner.
+    auto sprite = Sprite::FromImage("q", Quadrants(), {0, 1}, {}, 1.0f);
+    const Affine2 at = Affine2::Translate({100, 100}) * Affine2::Scale({2, -2});  // y-up local, doubled
+    const Rgba8 R{255, 0, 0, 255}, G{0, 255, 0, 255}, W{255, 255, 255, 255};
+    device->DrawSprite(*sprite, at);
+    device->DrawSprite(*sprite, Affine2::Translate({300, 100}) * Affine2::Scale({2, -2}), Color::White(), true);
+    Reread();
+    EXPECT_EQ(Pixel(104, 104), R);  // top-left quadrant just right of and below the pivot
+    EXPECT_EQ(Pixel(128, 128), W);
+    EXPECT_EQ(Pixel(96, 104), kBackground);
+    EXPECT_EQ(Pixel(104, 96), kBackground);
+    // Flipped: mirrored about the pivot, so it extends to the left.
+    EXPECT_EQ(Pixel(296, 104), R);
+    EXPECT_EQ(Pixel(272, 104), G);
+    EXPECT_EQ(Pixel(304, 104), kBackground);
+}
+
 TEST(WindowDeviceTest, LetterboxesTheDesignSpaceWithTheDummyDriver) {
     // The dummy driver gives a window with a software framebuffer and no display.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
