@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace ke {
@@ -13,6 +14,19 @@ uint8_t Image::MaxAlpha() const {
     uint8_t m = 0;
     for (size_t i = 3; i < rgba.size(); i += 4) m = std::max(m, rgba[i]);
     return m;
+}
+
+ImageDiff CompareImages(const Image& a, const Image& b, int tolerance) {
+    ImageDiff d;
+    d.sameSize = a.width == b.width && a.height == b.height && a.rgba.size() == b.rgba.size();
+    if (!d.sameSize) return d;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 4; ++c) worst = std::max(worst, std::abs(a.rgba[i + c] - b.rgba[i + c]));
+        d.maxDelta = std::max(d.maxDelta, worst);
+        if (worst > tolerance) ++d.differing;
+    }
+    return d;
 }
 
 std::optional<Image> Image::LoadPng(const std::string& path) {

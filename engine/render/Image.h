@@ -48,4 +48,13 @@ struct Image {
     bool SavePng(const std::string& path) const;
 };
 
+// How two images differ, for screenshot comparisons with a tolerance.
+struct ImageDiff {
+    bool sameSize = false;
+    int differing = 0;  // pixels with a channel differing by more than the tolerance
+    int maxDelta = 0;   // largest channel difference found
+    bool Matches() const { return sameSize && differing == 0; }
+};
+ImageDiff CompareImages(const Image& a, const Image& b, int tolerance = 0);
+
 }  // namespace ke

@@ -110,7 +110,20 @@ TEST_F(OffscreenTest, SceneOfGlassWithHoleOverCircleWithTextAndButton) {
     Image now = device->ReadPixels();
     EXPECT_EQ(loaded->width, kDesignWidth);
     EXPECT_EQ(loaded->height, kDesignHeight);
-    EXPECT_EQ(loaded->rgba, now.rgba);
+    EXPECT_TRUE(CompareImages(*loaded, now).Matches());
+}
+
+TEST(ImageTest, ComparisonCountsPixelsBeyondTheTolerance) {
+    Image a(4, 4), b(4, 4);
+    EXPECT_TRUE(CompareImages(a, b).Matches());
+    b.Set(1, 2, {5, 0, 0, 0});
+    b.Set(3, 3, {0, 0, 2, 0});
+    ImageDiff d = CompareImages(a, b, 4);
+    EXPECT_EQ(d.differing, 1);
+    EXPECT_EQ(d.maxDelta, 5);
+    EXPECT_EQ(CompareImages(a, b, 5).differing, 0);
+    EXPECT_FALSE(CompareImages(a, Image(4, 5)).sameSize);
+    EXPECT_FALSE(CompareImages(a, Image(4, 5)).Matches());
 }
 
 // Four quadrants: red, green (top), blue, white (bottom). Big enough for the
