@@ -668,7 +668,7 @@ void MakePanel(SpriteRegistry& r) {
 void MakePanelShadow(SpriteRegistry& r) {
     // A soft rounded shadow to put under cards and popups, sliced.
     Canvas cv(160, 160);
-    Fill(cv, [](Vec2 p) { return Box(p, {80, 80}, {56, 56}, 30); }, Grey(0, 0.5f), 40);
+    Fill(cv, [](Vec2 p) { return Box(p, {80, 80}, {52, 52}, 34); }, Grey(0, 0.5f), 52);
     r.Add(Sprite::FromImage("panel_shadow", cv.ToImage(), {0.5f, 0.5f}, {72, 72, 72, 72}));
 }
 
