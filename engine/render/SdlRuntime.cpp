@@ -1,0 +1,65 @@
+#include "engine/render/SdlRuntime.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace ke::sdl {
+namespace {
+
+int gUsers = 0;
+int gVideo = 0;
+int gTtf = 0;
+
+void Release() {
+    if (--gUsers > 0) return;
+    // Only shut everything down when no other module holds a subsystem.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+}  // namespace
+
+bool AcquireVideo() {
+    if (gVideo == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("render: SDL video could not start: {}", SDL_GetError());
+        return false;
+    }
+    ++gVideo;
+    ++gUsers;
+    return true;
+}
+
+void ReleaseVideo() {
+    if (gVideo <= 0) return;
+    if (--gVideo == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Release();
+}
+
+bool AcquireTtf() {
+    if (gTtf == 0 && TTF_Init() != 0) {
+        Log::Error("render: SDL_ttf could not start: {}", TTF_GetError());
+        return false;
+    }
+    ++gTtf;
+    ++gUsers;
+    return true;
+}
+
+void ReleaseTtf() {
+    if (gTtf <= 0) return;
+    if (--gTtf == 0) TTF_Quit();
+    Release();
+}
+
+void AcquireBase() { ++gUsers; }
+
+void ReleaseBase() {
+    if (gUsers > 0) Release();
+}
+
+}  // namespace ke::sdl

@@ -1,0 +1,32 @@
+#pragma once
+// Helpers for the drawing tests: every suite here runs with no display.
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cmath>
+
+namespace ke::test {
+
+// Unsets the display variables once, before any test in the binary runs.
+class NoDisplayEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+    }
+};
+
+inline bool Near(Rgba8 a, Rgba8 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+inline std::string Str(Rgba8 c) {
+    return fmt::format("({},{},{},{})", c.r, c.g, c.b, c.a);
+}
+
+}  // namespace ke::test
