@@ -6,16 +6,24 @@
 //             "transform": {"position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
 //             "components": [{"type": "QZ_Slot", "enabled": true, "fields": {...}}],
 //             "children": [OBJECT or NESTED, ...]}
+//   Every key but the root's "format" may be left out: name "GameObject",
+//   active, layer 0, no offset, rotation or scale, no components or children.
+//   position takes 2 or 3 numbers (z 0), rotation Euler degrees as 3 numbers
+//   or one number about z, scale 2 or 3 numbers (z 1) or one for all axes.
 //   UI objects give "rect" instead of "transform": anchorMin, anchorMax, pivot,
-//   anchoredPosition, sizeDelta, and optionally position (its z, or all of it
-//   when the parent is no rectangle), rotation and scale.
+//   anchoredPosition, sizeDelta (2 numbers each), and optionally position (its
+//   z under a rectangle; all of it when the parent is no rectangle), rotation
+//   and scale.
 //   NESTED = {"template": "Path/To/Template", "name"?, "active"?, "layer"?, "transform"? or "rect"?}
 //   copies another template there; the keys given replace those of its root.
+//   Unknown keys, unknown component types and unknown fields are errors.
 //
 // Fields are read through the type registry. References inside a template
-// name objects by their path from the copy's root ("" is the root, "A/B" the
-// first child A, then its first child B); "Slot[2]" is the third child named
-// "Slot" when no child carries that exact name.
+// name objects by their path from the copy's root: {"ref": ""} is the root,
+// {"ref": "A/B"} the first child A, then its first child B; "Slot[2]" is the
+// third child named "Slot" when no child carries that exact name. A component
+// is named with {"ref": "A/B", "component": "QZ_Slot"}. References inside a
+// nested template stay relative to its own root.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -95,6 +95,19 @@ protected:
 };
 KE_REGISTER_COMPONENT(WakeCounter);
 
+struct TplCounter : Component {
+    int bumps = 0;
+    void Bump() { ++bumps; }
+    static void Reflect(TypeBuilder<TplCounter>& t) { t.Method("Bump", &TplCounter::Bump); }
+};
+KE_REGISTER_COMPONENT(TplCounter);
+
+struct TplButton : Component {
+    Event<> onClick;
+    static void Reflect(TypeBuilder<TplButton>& t) { t.Field("onClick", &TplButton::onClick); }
+};
+KE_REGISTER_COMPONENT(TplButton);
+
 class TemplateTest : public test::ResourcesTest {
 protected:
     void SetUp() override {
@@ -298,6 +311,21 @@ TEST_F(TemplateTest, ReferencesOutsideTheWrittenTreeBecomeNull) {
     Json written = Serialize(a);
     EXPECT_TRUE(written["root"]["components"][0]["fields"]["body"].is_null());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(TemplateTest, EventsBindToMethodsInsideTheCopy) {
+    auto tpl = ObjectTemplate::Parse(Json::parse(R"({"format": 1, "root": {"name": "Popup",
+        "components": [{"type": "TplCounter"}],
+        "children": [{"name": "Ok", "components": [{"type": "TplButton", "fields": {
+            "onClick": [{"ref": "", "component": "TplCounter", "method": "Bump"}]}}]}]}})"),
+                                     "inline");
+    ASSERT_NE(tpl, nullptr);
+    GameObject* a = Instantiate(*tpl);
+    GameObject* b = Instantiate(*tpl);
+    ASSERT_TRUE(a && b);
+    Child(a, "Ok")->GetComponent<TplButton>()->onClick.Invoke();
+    EXPECT_EQ(a->GetComponent<TplCounter>()->bumps, 1);
+    EXPECT_EQ(b->GetComponent<TplCounter>()->bumps, 0);
 }
 
 TEST(TemplatePathTest, PathsFindChildrenByNameAndIndex) {
