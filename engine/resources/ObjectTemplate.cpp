@@ -17,14 +17,14 @@ namespace {
 
 const std::string kDefaultName = "GameObject";
 
-struct TransformSpec {
+struct TransformValues {
     bool given = false;
     bool rect = false;
     std::optional<Vec3> position, rotation, scale;
     std::optional<Vec2> anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
 };
 
-struct ComponentSpec {
+struct ComponentEntry {
     const TypeInfo* type = nullptr;
     bool enabled = true;
     Json fields;
@@ -44,8 +44,8 @@ struct ObjectTemplate::Node {
     std::optional<std::string> name;
     std::optional<bool> active;
     std::optional<int> layer;
-    TransformSpec transform;
-    std::vector<ComponentSpec> components;
+    TransformValues transform;
+    std::vector<ComponentEntry> components;
     std::vector<Node> children;
     // Set for a nested template; the fields above then override its root.
     std::shared_ptr<const ObjectTemplate> nested;
@@ -84,7 +84,7 @@ struct TemplateBuilder {
         return Fail(where, fmt::format("\"{}\": {}", key, scratch.error));
     }
 
-    bool ParseTransform(const Json& j, bool rect, TransformSpec& t, const std::string& where) {
+    bool ParseTransform(const Json& j, bool rect, TransformValues& t, const std::string& where) {
         const char* what = rect ? "rect" : "transform";
         if (!j.is_object()) return Fail(where, fmt::format("\"{}\" must be an object, found {}", what, detail::JsonKind(j)));
         t.given = true;
@@ -189,14 +189,14 @@ struct TemplateBuilder {
             return Fail(where, "the transform is given by \"transform\" or \"rect\", not as a component");
         const TypeInfo* info = TypeRegistry::Instance().Find(type);
         if (!info || !info->addTo) return Fail(where, "unknown component type '" + type + "'");
-        ComponentSpec spec;
-        spec.type = info;
+        ComponentEntry entry;
+        entry.type = info;
         for (auto it = c.begin(); it != c.end(); ++it) {
             const std::string& k = it.key();
             if (k == "type") continue;
             if (k == "enabled") {
                 if (!it.value().is_boolean()) return Fail(where + ", " + type, "\"enabled\" must be true or false");
-                spec.enabled = it.value().get<bool>();
+                entry.enabled = it.value().get<bool>();
             } else if (k == "fields") {
                 const Json& f = it.value();
                 if (!f.is_null() && !f.is_object())
@@ -204,12 +204,12 @@ struct TemplateBuilder {
                 if (f.is_object())
                     for (auto fi = f.begin(); fi != f.end(); ++fi)
                         if (!info->FindField(fi.key())) return Fail(where + ", " + type + "." + fi.key(), "unknown field");
-                spec.fields = f;
+                entry.fields = f;
             } else {
                 return Fail(where + ", " + type, fmt::format("unknown key \"{}\" in a component", k));
             }
         }
-        n.components.push_back(std::move(spec));
+        n.components.push_back(std::move(entry));
         return true;
     }
 
@@ -284,7 +284,7 @@ struct TemplateBuilder {
 
     Engine* engine = nullptr;
 
-    static void ApplyTransform(Transform* t, const TransformSpec& s) {
+    static void ApplyTransform(Transform* t, const TransformValues& s) {
         if (!s.given) return;
         RectTransform* rt = t->AsRect();
         if (rt) {
@@ -334,16 +334,16 @@ struct TemplateBuilder {
         if (n.layer) go->SetLayer(*n.layer);
         if (n.active && !*n.active) go->SetActive(false);
         ApplyTransform(go->transform(), n.transform);
-        for (const ComponentSpec& spec : n.components) {
-            ctx.where = where + ", " + spec.type->name;
-            Component* c = spec.type->addTo(*go);
+        for (const ComponentEntry& entry : n.components) {
+            ctx.where = where + ", " + entry.type->name;
+            Component* c = entry.type->addTo(*go);
             if (!c) {
                 ctx.Fail("the component could not be added");
                 return go;
             }
-            ReadFields(*spec.type, spec.type->fromComponent(c), spec.fields, ctx);
+            ReadFields(*entry.type, entry.type->fromComponent(c), entry.fields, ctx);
             if (!ctx.ok) return go;
-            if (!spec.enabled) c->SetEnabled(false);
+            if (!entry.enabled) c->SetEnabled(false);
         }
         for (const Node& child : n.children) {
             BuildNode(child, go->transform(), ctx, where);
