@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/resources/Resources.h"
+
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -96,6 +98,25 @@ SpriteRegistry CreateDefaultSprites(const std::string& assetsDir) {
     int n = registry.LoadFolder((std::filesystem::path(assetsDir) / "sprites").string());
     if (n > 0) Log::Info("render: {} sprites loaded from {}/sprites", n, assetsDir);
     return registry;
+}
+
+SpriteRegistry& DefaultSprites() {
+    static SpriteRegistry registry = CreateDefaultSprites(Resources::AssetsRoot());
+    return registry;
+}
+
+void FieldIO<SpriteRef>::Read(const Json& j, SpriteRef& v, ReadContext& ctx) {
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    if (!j.is_string()) {
+        ctx.Fail("expected a sprite name, found " + detail::JsonKind(j));
+        return;
+    }
+    std::string name = j.get<std::string>();
+    v = DefaultSprites().Find(name);
+    if (!v) ctx.Fail("no sprite is named '" + name + "'");
 }
 
 }  // namespace ke

@@ -3,6 +3,7 @@
 // and an optional nine-slice border. Pixels are device-independent; devices
 // upload them on first draw, so every device shares one registry.
 #include "engine/core/Math.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Texture2D.h"
 
 #include <map>
@@ -69,10 +70,24 @@ private:
     mutable std::map<std::string, bool, std::less<>> warned_;
 };
 
+// How components hold sprites: shared, so a replaced registry entry never dangles.
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+// The process-wide registry components and templates name sprites in: the
+// generated set plus PNG overrides from the assets folder, made on first use.
+SpriteRegistry& DefaultSprites();
+
 // The sprites the game draws with, generated procedurally (see SpriteArt.cpp).
 void AddGeneratedSprites(SpriteRegistry& registry);
 
 // Generated sprites, then PNG overrides from <assetsDir>/sprites when present.
 SpriteRegistry CreateDefaultSprites(const std::string& assetsDir);
+
+// Sprite fields in templates and records are sprite names ("coin"); null is none.
+template <>
+struct FieldIO<SpriteRef> {
+    static void Read(const Json& j, SpriteRef& v, ReadContext& ctx);
+    static Json Write(const SpriteRef& v, WriteContext&) { return v ? Json(v->name) : Json(); }
+};
 
 }  // namespace ke

@@ -4,17 +4,15 @@
 
 #include <string>
 
-namespace ke {
-class Sprite;
-}
+#include "engine/render/Sprite.h"
 
 namespace kelvorn {
 
 struct FeatureItem {
     SCREW_COVER _cover = SCREW_COVER::NONE;
     SCREW_TYPE _type = SCREW_TYPE::NORMAL;
-    const ke::Sprite* icon_Feature = nullptr;
-    const ke::Sprite* icon_Feature_Small = nullptr;
+    ke::SpriteRef icon_Feature;
+    ke::SpriteRef icon_Feature_Small;
     std::string text_info;
     std::string text_tutorial;
     int at_Level = 0;
