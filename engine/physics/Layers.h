@@ -1,0 +1,26 @@
+#pragma once
+// Names of the physics layers (project settings) and masks made from names.
+// The board uses "Layer1".."Layer15" at 6..20 and leaves 5 and 26 alone.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/PhysicsLayers.h"
+
+namespace ke {
+
+class Layers {
+public:
+    // Index of a named layer, or -1 ("Nothing" and unknown names).
+    static int NameToLayer(std::string_view name);
+    static std::string LayerToName(int layer);
+    // The mask of the named layers; unknown names add nothing.
+    static LayerMask GetMask(std::initializer_list<std::string_view> names);
+    static LayerMask GetMask(const std::vector<std::string>& names);
+    static void SetLayerName(int layer, std::string name);
+    // Restores the project's names (called when an engine is made).
+    static void ResetNames();
+};
+
+}  // namespace ke
