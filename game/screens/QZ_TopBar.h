@@ -1,0 +1,23 @@
+#pragma once
+// The currency bar: energy and coin counters, and the energy rules.
+#include "engine/core/Registry.h"
+#include "game/core/InstanceOF.h"
+#include "game/screens/QZ_ResourseItem.h"
+
+namespace kelvorn {
+
+class QZ_TopBar : public InstanceOF<QZ_TopBar> {
+public:
+    ke::Ref<QZ_ResourseItem> _energy;
+    ke::Ref<QZ_ResourseItem> _coins;
+
+    // Starts an infinite-energy period now, replacing a running one.
+    void InfiniteEnergyTimer();
+    // The stored part of an infinite-energy grant: no refill period, the
+    // infinite period stamped now. Runs even when no bar is registered.
+    static void StampInfinitePeriod();
+
+    static void Reflect(ke::TypeBuilder<QZ_TopBar>& t);
+};
+
+}  // namespace kelvorn
