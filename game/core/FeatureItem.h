@@ -17,6 +17,17 @@ struct FeatureItem {
     std::string text_tutorial;
     int at_Level = 0;
     bool hasPopup = false;
+
+    static void Reflect(ke::TypeBuilder<FeatureItem>& t) {
+        t.Field("_cover", &FeatureItem::_cover)
+            .Field("_type", &FeatureItem::_type)
+            .Field("icon_Feature", &FeatureItem::icon_Feature)
+            .Field("icon_Feature_Small", &FeatureItem::icon_Feature_Small)
+            .Field("text_info", &FeatureItem::text_info)
+            .Field("text_tutorial", &FeatureItem::text_tutorial)
+            .Field("at_Level", &FeatureItem::at_Level)
+            .Field("hasPopup", &FeatureItem::hasPopup);
+    }
 };
 
 }  // namespace kelvorn
