@@ -109,6 +109,12 @@ public:
     // World-wide switch; bodies may also opt out one by one.
     void SetSleepingEnabled(bool enabled);
     bool SleepingEnabled() const;
+    // Sweeps against static and kinematic bodies so fast bodies cannot pass
+    // through them. Off by default: the board's plates move slowly against
+    // solid pieces, and sweeping every plate-screw pair would cost more than
+    // the rest of the step.
+    void SetContinuousEnabled(bool enabled);
+    bool ContinuousEnabled() const;
 
     // One fixed step, then delivery of the events it produced (and of those
     // queued since the last step), then the changes queued meanwhile.
@@ -123,6 +129,7 @@ public:
 
     void SetBodyType(BodyId body, BodyType type);
     BodyType GetBodyType(BodyId body) const;
+    // Teleports; bodies touching it wake. An unchanged pose is a no-op.
     void SetTransform(BodyId body, Vec2 position, float angle);
     Vec2 GetPosition(BodyId body) const;
     float GetAngle(BodyId body) const;
