@@ -6,7 +6,8 @@
 //
 // Changes asked for while Step runs (from the event handler, say) are queued
 // and applied in request order right after the step's last event, so every
-// event of one step sees the world the step left.
+// event of one step sees the world the step left. Creating bodies and
+// colliders takes effect at once, even then.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -178,9 +179,10 @@ public:
     ColliderKind GetKind(ColliderId collider) const;
     Vec2 GetCircleCenter(ColliderId collider) const;
     float GetCircleRadius(ColliderId collider) const;
-    // The cleaned shape (empty for circles and stale handles).
+    // The cleaned shape (empty for circles and stale handles) and the convex
+    // pieces the solver was given. The references last until the next
+    // collider is added or this one changes shape.
     const PolygonWithHoles& GetPolygon(ColliderId collider) const;
-    // The convex pieces the solver was given (empty for circles).
     const std::vector<ConvexPiece>& GetPieces(ColliderId collider) const;
     // Union of the fixtures' world bounds (empty rect when it has none).
     Rect GetBounds(ColliderId collider) const;
