@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <cstddef>
 
 namespace ke {
 namespace {
@@ -52,6 +52,9 @@ bool OnSegment(D2 a, D2 b, D2 p) {
 
 // Closed segments a-b and c-d share at least one point.
 bool SegmentsTouch(D2 a, D2 b, D2 c, D2 d) {
+    if (std::max(a.x, b.x) < std::min(c.x, d.x) - 1e-12 || std::max(c.x, d.x) < std::min(a.x, b.x) - 1e-12 ||
+        std::max(a.y, b.y) < std::min(c.y, d.y) - 1e-12 || std::max(c.y, d.y) < std::min(a.y, b.y) - 1e-12)
+        return false;
     int o1 = Sign(Cross(b - a, c - a), kAreaEpsilon), o2 = Sign(Cross(b - a, d - a), kAreaEpsilon);
     int o3 = Sign(Cross(d - c, a - c), kAreaEpsilon), o4 = Sign(Cross(d - c, b - c), kAreaEpsilon);
     if (o1 != o2 && o3 != o4) return true;
@@ -71,10 +74,29 @@ bool PointInPathD(const std::vector<D2>& path, D2 p) {
     return inside;
 }
 
+struct Box {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    void Add(D2 p) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    bool Meets(const Box& o) const { return x0 <= o.x1 + 1e-12 && o.x0 <= x1 + 1e-12 && y0 <= o.y1 + 1e-12 && o.y0 <= y1 + 1e-12; }
+};
+
 bool PathsTouch(const std::vector<D2>& p, const std::vector<D2>& q) {
-    for (size_t i = 0; i < p.size(); ++i)
+    Box bq;
+    for (D2 v : q) bq.Add(v);
+    for (size_t i = 0; i < p.size(); ++i) {
+        D2 a = p[i], b = p[(i + 1) % p.size()];
+        Box e;
+        e.Add(a);
+        e.Add(b);
+        if (!e.Meets(bq)) continue;  // most edges of an outline are far from a given hole
         for (size_t j = 0; j < q.size(); ++j)
-            if (SegmentsTouch(p[i], p[(i + 1) % p.size()], q[j], q[(j + 1) % q.size()])) return true;
+            if (SegmentsTouch(a, b, q[j], q[(j + 1) % q.size()])) return true;
+    }
     return false;
 }
 
@@ -310,8 +332,11 @@ private:
 
     bool IsEar(int a, int b, int c) const {
         D2 pa = P(a), pb = P(b), pc = P(c);
+        double x0 = std::min({pa.x, pb.x, pc.x}) - 1e-9, x1 = std::max({pa.x, pb.x, pc.x}) + 1e-9;
+        double y0 = std::min({pa.y, pb.y, pc.y}) - 1e-9, y1 = std::max({pa.y, pb.y, pc.y}) + 1e-9;
         for (int n = ring_.next[c]; n != a; n = ring_.next[n]) {
             D2 p = P(n);
+            if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
             if (Same(p, pa) || Same(p, pb) || Same(p, pc)) continue;
             if (Cross(pb - pa, p - pa) >= -kAreaEpsilon && Cross(pc - pb, p - pb) >= -kAreaEpsilon &&
                 Cross(pa - pc, p - pc) >= -kAreaEpsilon)
@@ -398,6 +423,76 @@ private:
 
 uint64_t EdgeKey(int u, int v) { return (static_cast<uint64_t>(static_cast<uint32_t>(u)) << 32) | static_cast<uint32_t>(v); }
 
+// Directed edge -> triangle or piece. Open addressing in one allocation: the
+// node-based map spent more time in the allocator than the geometry did.
+class EdgeMap {
+public:
+    explicit EdgeMap(size_t expected) { Reset(expected * 2); }
+
+    int Get(uint64_t key) const {
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            if (keys_[i] == key) return vals_[i];
+            if (keys_[i] == kEmpty) return -1;
+        }
+    }
+    bool Has(uint64_t key) const { return Get(key) >= 0; }
+    void Set(uint64_t key, int value) {
+        if ((used_ + 1) * 4 > keys_.size() * 3) Rehash();
+        size_t tomb = SIZE_MAX;
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            if (keys_[i] == key) {
+                vals_[i] = value;
+                return;
+            }
+            if (keys_[i] == kTomb && tomb == SIZE_MAX) tomb = i;
+            if (keys_[i] == kEmpty) {
+                size_t at = tomb != SIZE_MAX ? tomb : i;
+                if (at == i) ++used_;
+                keys_[at] = key;
+                vals_[at] = value;
+                return;
+            }
+        }
+    }
+    void Erase(uint64_t key) {
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            if (keys_[i] == key) {
+                keys_[i] = kTomb;
+                return;
+            }
+            if (keys_[i] == kEmpty) return;
+        }
+    }
+
+private:
+    static constexpr uint64_t kEmpty = ~uint64_t{0};
+    static constexpr uint64_t kTomb = ~uint64_t{1};
+    size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask_; }
+    void Reset(size_t entries) {
+        size_t cap = 16;
+        while (cap < entries * 2) cap <<= 1;
+        keys_.assign(cap, kEmpty);
+        vals_.assign(cap, -1);
+        mask_ = cap - 1;
+        used_ = 0;
+    }
+    void Rehash() {
+        std::vector<uint64_t> keys;
+        std::vector<int> vals;
+        keys.swap(keys_);
+        vals.swap(vals_);
+        size_t live = 0;
+        for (uint64_t k : keys) live += (k != kEmpty && k != kTomb) ? 1 : 0;
+        Reset(std::max(live * 2, keys.size() / 2));
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] != kEmpty && keys[i] != kTomb) Set(keys[i], vals[i]);
+    }
+    std::vector<uint64_t> keys_;
+    std::vector<int> vals_;
+    size_t mask_ = 0;
+    size_t used_ = 0;  // slots ever filled (live or tombstone)
+};
+
 // ---- Flipping diagonals towards a constrained Delaunay triangulation -------
 //
 // Ear clipping leaves long needles that fan out from one corner; no merge can
@@ -415,11 +510,11 @@ double InCircle(D2 a, D2 b, D2 c, D2 d) {
 }
 
 void FlipToDelaunay(std::vector<std::array<int, 3>>& tris, const std::vector<D2>& pts) {
-    std::unordered_map<uint64_t, int> owner;
-    owner.reserve(tris.size() * 4);
+    EdgeMap owner(tris.size() * 3);
     for (size_t t = 0; t < tris.size(); ++t)
-        for (int k = 0; k < 3; ++k) owner[EdgeKey(tris[t][k], tris[t][(k + 1) % 3])] = static_cast<int>(t);
+        for (int k = 0; k < 3; ++k) owner.Set(EdgeKey(tris[t][k], tris[t][(k + 1) % 3]), static_cast<int>(t));
     std::vector<std::pair<int, int>> stack;
+    stack.reserve(tris.size() * 3);
     for (const auto& t : tris)
         for (int k = 0; k < 3; ++k)
             if (t[k] < t[(k + 1) % 3]) stack.push_back({t[k], t[(k + 1) % 3]});
@@ -432,105 +527,108 @@ void FlipToDelaunay(std::vector<std::array<int, 3>>& tris, const std::vector<D2>
     while (!stack.empty() && budget > 0) {
         auto [u, v] = stack.back();
         stack.pop_back();
-        auto i1 = owner.find(EdgeKey(u, v)), i2 = owner.find(EdgeKey(v, u));
-        if (i1 == owner.end() || i2 == owner.end() || i1->second == i2->second) continue;
-        int t1 = i1->second, t2 = i2->second;
+        int t1 = owner.Get(EdgeKey(u, v)), t2 = owner.Get(EdgeKey(v, u));
+        if (t1 < 0 || t2 < 0 || t1 == t2) continue;
         int a = third(tris[t1], u, v), b = third(tris[t2], v, u);
-        if (a < 0 || b < 0 || a == b || owner.count(EdgeKey(a, b)) || owner.count(EdgeKey(b, a))) continue;
+        if (a < 0 || b < 0 || a == b || owner.Has(EdgeKey(a, b)) || owner.Has(EdgeKey(b, a))) continue;
         D2 pu = pts[u], pv = pts[v], pa = pts[a], pb = pts[b];
         if (InCircle(pu, pv, pa, pb) <= 0) continue;
         // The quad u, b, v, a must be strictly convex for the flip to be valid.
         if (Cross3(pa, pu, pb) <= kAreaEpsilon || Cross3(pb, pv, pa) <= kAreaEpsilon) continue;
         --budget;
         for (int k = 0; k < 3; ++k) {
-            owner.erase(EdgeKey(tris[t1][k], tris[t1][(k + 1) % 3]));
-            owner.erase(EdgeKey(tris[t2][k], tris[t2][(k + 1) % 3]));
+            owner.Erase(EdgeKey(tris[t1][k], tris[t1][(k + 1) % 3]));
+            owner.Erase(EdgeKey(tris[t2][k], tris[t2][(k + 1) % 3]));
         }
         tris[t1] = {u, b, a};
         tris[t2] = {b, v, a};
         for (int t : {t1, t2})
-            for (int k = 0; k < 3; ++k) owner[EdgeKey(tris[t][k], tris[t][(k + 1) % 3])] = t;
+            for (int k = 0; k < 3; ++k) owner.Set(EdgeKey(tris[t][k], tris[t][(k + 1) % 3]), t);
         for (auto e : {std::pair{u, b}, std::pair{b, v}, std::pair{v, a}, std::pair{a, u}}) stack.push_back(e);
     }
 }
 
 // ---- Merging triangles into convex pieces -----------------------------------
 
-int IndexOf(const std::vector<int>& poly, int v) {
-    for (size_t i = 0; i < poly.size(); ++i)
-        if (poly[i] == v) return static_cast<int>(i);
-    return -1;
-}
+// A piece during merging; straight corners are kept until the end, so it may
+// hold a few more vertices than the solver's limit.
+struct MergePoly {
+    static constexpr int kCapacity = 2 * kMaxPieceVertices;
+    std::array<int, kCapacity> v{};
+    int n = 0;
+    int IndexOf(int x) const {
+        for (int i = 0; i < n; ++i)
+            if (v[i] == x) return i;
+        return -1;
+    }
+};
 
 // Corners that are not straight (straight ones vanish in the final clean-up).
-int CornerCount(const std::vector<int>& poly, const std::vector<D2>& pts) {
-    int n = static_cast<int>(poly.size()), corners = 0;
-    for (int i = 0; i < n; ++i)
-        if (DistanceFromLine(pts[poly[(i + n - 1) % n]], pts[poly[i]], pts[poly[(i + 1) % n]]) >= kCollinearTolerance)
+int CornerCount(const MergePoly& poly, const std::vector<D2>& pts) {
+    int corners = 0;
+    for (int i = 0; i < poly.n; ++i)
+        if (DistanceFromLine(pts[poly.v[(i + poly.n - 1) % poly.n]], pts[poly.v[i]], pts[poly.v[(i + 1) % poly.n]]) >= kCollinearTolerance)
             ++corners;
     return corners;
 }
 
-std::vector<std::vector<int>> MergeConvex(const std::vector<std::array<int, 3>>& tris, const std::vector<D2>& pts) {
-    std::vector<std::vector<int>> pieces;
-    pieces.reserve(tris.size());
-    std::unordered_map<uint64_t, int> owner;
-    owner.reserve(tris.size() * 4);
-    for (const auto& t : tris) {
-        int id = static_cast<int>(pieces.size());
-        pieces.push_back({t[0], t[1], t[2]});
-        for (int k = 0; k < 3; ++k) owner[EdgeKey(t[k], t[(k + 1) % 3])] = id;
+// Greedy merging across diagonals, longest first (removing long diagonals
+// leaves rounder pieces), while the union stays convex and small enough.
+std::vector<MergePoly> MergeConvex(const std::vector<std::array<int, 3>>& tris, const std::vector<D2>& pts) {
+    std::vector<MergePoly> pieces(tris.size());
+    EdgeMap owner(tris.size() * 3);
+    for (size_t t = 0; t < tris.size(); ++t) {
+        pieces[t].n = 3;
+        for (int k = 0; k < 3; ++k) {
+            pieces[t].v[k] = tris[t][k];
+            owner.Set(EdgeKey(tris[t][k], tris[t][(k + 1) % 3]), static_cast<int>(t));
+        }
     }
     struct Diagonal {
         int u, v;
         double len2;
     };
     std::vector<Diagonal> diags;
+    diags.reserve(tris.size() * 2);
     for (const auto& t : tris)
         for (int k = 0; k < 3; ++k) {
             int u = t[k], v = t[(k + 1) % 3];
-            if (u < v && owner.count(EdgeKey(v, u))) diags.push_back({u, v, Dist2(pts[u], pts[v])});
+            if (u < v && owner.Has(EdgeKey(v, u))) diags.push_back({u, v, Dist2(pts[u], pts[v])});
         }
-    // Longest diagonals first: removing them leaves rounder pieces.
     std::stable_sort(diags.begin(), diags.end(), [](const Diagonal& a, const Diagonal& b) { return a.len2 > b.len2; });
+    MergePoly merged;
     for (const auto& d : diags) {
-        auto ia = owner.find(EdgeKey(d.u, d.v)), ib = owner.find(EdgeKey(d.v, d.u));
-        if (ia == owner.end() || ib == owner.end()) continue;
-        int pa = ia->second, pb = ib->second;
-        if (pa == pb) continue;
-        const auto& A = pieces[pa];
-        const auto& B = pieces[pb];
-        int au = IndexOf(A, d.u), bv = IndexOf(B, d.v);
-        if (au < 0 || bv < 0) continue;
-        int na = static_cast<int>(A.size()), nb = static_cast<int>(B.size());
-        if (A[(au + 1) % na] != d.v || B[(bv + 1) % nb] != d.u) continue;
+        int pa = owner.Get(EdgeKey(d.u, d.v)), pb = owner.Get(EdgeKey(d.v, d.u));
+        if (pa < 0 || pb < 0 || pa == pb) continue;
+        const MergePoly& A = pieces[pa];
+        const MergePoly& B = pieces[pb];
+        if (A.n + B.n - 2 > MergePoly::kCapacity) continue;
+        int au = A.IndexOf(d.u), bv = B.IndexOf(d.v);
+        if (au < 0 || bv < 0 || A.v[(au + 1) % A.n] != d.v || B.v[(bv + 1) % B.n] != d.u) continue;
         // A walked from v round to u, then B's vertices strictly between u and v.
-        std::vector<int> merged;
-        int av = (au + 1) % na;
-        for (int k = 0; k < na; ++k) merged.push_back(A[(av + k) % na]);
-        int bu = (bv + 1) % nb;
-        for (int k = 1; k < nb - 1; ++k) merged.push_back(B[(bu + k) % nb]);
-        int nm = static_cast<int>(merged.size());
+        merged.n = 0;
+        int av = (au + 1) % A.n;
+        for (int k = 0; k < A.n; ++k) merged.v[merged.n++] = A.v[(av + k) % A.n];
+        int bu = (bv + 1) % B.n;
+        for (int k = 1; k < B.n - 1; ++k) merged.v[merged.n++] = B.v[(bu + k) % B.n];
+        int nm = merged.n;
         bool convex = true;
-        for (int idx : {0, na - 1}) {  // v and u are the only corners that changed
-            D2 a = pts[merged[(idx + nm - 1) % nm]], b = pts[merged[idx]], c = pts[merged[(idx + 1) % nm]];
+        for (int idx : {0, A.n - 1}) {  // v and u are the only corners that changed
+            D2 a = pts[merged.v[(idx + nm - 1) % nm]], b = pts[merged.v[idx]], c = pts[merged.v[(idx + 1) % nm]];
             if (Cross3(a, b, c) < -kAreaEpsilon) convex = false;
         }
-        if (!convex || CornerCount(merged, pts) > kMaxPieceVertices) continue;
-        owner.erase(EdgeKey(d.u, d.v));
-        owner.erase(EdgeKey(d.v, d.u));
-        for (int k = 0; k < nb; ++k) {
-            uint64_t key = EdgeKey(B[k], B[(k + 1) % nb]);
-            auto it = owner.find(key);
-            if (it != owner.end() && it->second == pb) it->second = pa;
+        if (!convex || (merged.n > kMaxPieceVertices && CornerCount(merged, pts) > kMaxPieceVertices)) continue;
+        owner.Erase(EdgeKey(d.u, d.v));
+        owner.Erase(EdgeKey(d.v, d.u));
+        for (int k = 0; k < B.n; ++k) {
+            uint64_t key = EdgeKey(B.v[k], B.v[(k + 1) % B.n]);
+            if (owner.Get(key) == pb) owner.Set(key, pa);
         }
-        pieces[pa] = std::move(merged);
-        pieces[pb].clear();
+        pieces[pa] = merged;
+        pieces[pb].n = 0;
     }
-    std::vector<std::vector<int>> out;
-    for (auto& p : pieces)
-        if (!p.empty()) out.push_back(std::move(p));
-    return out;
+    std::erase_if(pieces, [](const MergePoly& p) { return p.n == 0; });
+    return pieces;
 }
 
 double ConvexWidth(const std::vector<D2>& p) {
@@ -549,7 +647,7 @@ double ConvexWidth(const std::vector<D2>& p) {
 // Straight corners and short edges removed by deleting vertices (which keeps
 // a convex polygon convex); then the piece is kept only when the solver can
 // take it as it is.
-bool FinishPiece(std::vector<D2> poly, std::vector<ConvexPiece>& out) {
+bool FinishPiece(std::vector<D2>& poly, std::vector<ConvexPiece>& out) {
     const double minEdge2 = double(kMinFeature) * kMinFeature;
     bool changed = true;
     while (changed && poly.size() >= 3) {
@@ -590,11 +688,11 @@ std::vector<ConvexPiece> Decompose(const CleanedD& s) {
     const auto& pts = tri.Points();
     FlipToDelaunay(tris, pts);
     std::vector<ConvexPiece> out;
-    for (const auto& poly : MergeConvex(tris, pts)) {
-        std::vector<D2> p;
-        p.reserve(poly.size());
-        for (int i : poly) p.push_back(pts[i]);
-        FinishPiece(std::move(p), out);
+    std::vector<D2> p;
+    for (const MergePoly& poly : MergeConvex(tris, pts)) {
+        p.assign(poly.n, D2{});
+        for (int i = 0; i < poly.n; ++i) p[i] = pts[poly.v[i]];
+        FinishPiece(p, out);
     }
     return out;
 }
@@ -644,8 +742,9 @@ Path2D CleanPath(const Path2D& path, Winding winding, float minEdge) {
     return ToFPath(CleanPathD(path, winding, minEdge));
 }
 
-PolygonWithHoles CleanShape(const PolygonWithHoles& shape) {
-    CleanedD c = CleanShapeD(shape, nullptr);
+PolygonWithHoles CleanShape(const PolygonWithHoles& shape, std::string* problem) {
+    if (problem) problem->clear();
+    CleanedD c = CleanShapeD(shape, problem);
     PolygonWithHoles out;
     out.outline = ToFPath(c.outline);
     for (const auto& h : c.holes) out.holes.push_back(ToFPath(h));

@@ -53,8 +53,9 @@ Path2D CleanPath(const Path2D& path, Winding winding, float minEdge = kMinFeatur
 
 // Cleans every path and keeps only the holes that are usable (non-degenerate,
 // strictly inside the outline, not touching an earlier kept hole). An unusable
-// outline gives an empty shape.
-PolygonWithHoles CleanShape(const PolygonWithHoles& shape);
+// outline gives an empty shape. With problem given, it also receives what
+// FindShapeProblem would say (empty when the shape is sound).
+PolygonWithHoles CleanShape(const PolygonWithHoles& shape, std::string* problem = nullptr);
 
 // Empty when the shape can be used as authored; otherwise a short sentence
 // naming the first fault (for the one log line that reports a bad template).

@@ -69,4 +69,13 @@ inline bool ForcesMayFlow(int la, const LayerOverrides& a, int lb, const LayerOv
     return aToB || bToA;
 }
 
+// Whether a contact could change anything: push, be reported to either side
+// or be listed by either side's touching query. One that can do none of these
+// is not made at all, which keeps stacked layers that pass through each other
+// from costing the solver a contact per overlapping piece.
+inline bool ContactIsObservable(int la, const LayerOverrides& a, int lb, const LayerOverrides& b) {
+    return ForcesMayFlow(la, a, lb, b) || (a.callbackLayers & LayerBit(lb)) || (b.callbackLayers & LayerBit(la)) ||
+           (a.contactCaptureLayers & LayerBit(lb)) || (b.contactCaptureLayers & LayerBit(la));
+}
+
 }  // namespace ke

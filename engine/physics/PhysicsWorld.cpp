@@ -99,6 +99,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
     mutable uint32_t queryStamp = 0;
 
     explicit Impl(Vec2 gravity) : world(ToB2(gravity)) {
+        world.SetContinuousPhysics(false);
         world.SetContactFilter(this);
         world.SetContactListener(this);
     }
@@ -197,8 +198,8 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
     }
 
     void SetPolygonShape(ColliderSlot& c, const PolygonWithHoles& shape) {
-        std::string problem = FindShapeProblem(shape);
-        PolygonWithHoles cleaned = CleanShape(shape);
+        std::string problem;
+        PolygonWithHoles cleaned = CleanShape(shape, &problem);
         c.pieces = DecomposeCleanShape(cleaned);
         c.poly = PrepareShape(std::move(cleaned));
         if (!problem.empty()) Log::Warn("Polygon collider: {}; the rest of the shape is used", problem);
@@ -338,7 +339,8 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         if (!Ours(fa) || !Ours(fb)) return true;
         const ColliderSlot& a = colliders[IndexOf(fa)];
         const ColliderSlot& b = colliders[IndexOf(fb)];
-        return LayersMayContact(matrix, a.layer, a.overrides, b.layer, b.overrides);
+        return LayersMayContact(matrix, a.layer, a.overrides, b.layer, b.overrides) &&
+               ContactIsObservable(a.layer, a.overrides, b.layer, b.overrides);
     }
 
     // ---- b2ContactListener ----
@@ -420,6 +422,12 @@ void PhysicsWorld::SetSleepingEnabled(bool enabled) {
     impl_->world.SetAllowSleeping(enabled);
 }
 bool PhysicsWorld::SleepingEnabled() const { return impl_->world.GetAllowSleeping(); }
+
+void PhysicsWorld::SetContinuousEnabled(bool enabled) {
+    if (impl_->Defer([=, this] { SetContinuousEnabled(enabled); })) return;
+    impl_->world.SetContinuousPhysics(enabled);
+}
+bool PhysicsWorld::ContinuousEnabled() const { return impl_->world.GetContinuousPhysics(); }
 
 bool PhysicsWorld::InStep() const { return impl_->inStep; }
 
@@ -519,7 +527,9 @@ BodyType PhysicsWorld::GetBodyType(BodyId id) const {
 void PhysicsWorld::SetTransform(BodyId id, Vec2 position, float angle) {
     if (impl_->Defer([=, this] { SetTransform(id, position, angle); })) return;
     b2Body* b = impl_->B2(id);
-    if (!b) return;
+    // Unchanged poses are common (owners sync every frame) and must not keep
+    // waking whatever rests on the body.
+    if (!b || (FromB2(b->GetPosition()) == position && b->GetAngle() == angle)) return;
     Impl::WakeAll(b);
     b->SetTransform(ToB2(position), angle);
     b->SetAwake(true);
@@ -686,7 +696,7 @@ int PhysicsWorld::ColliderCount() const { return impl_->colliderCount; }
 void PhysicsWorld::SetCircle(ColliderId id, Vec2 center, float radius) {
     if (impl_->Defer([=, this] { SetCircle(id, center, radius); })) return;
     Impl::ColliderSlot* c = impl_->Collider(id);
-    if (!c) return;
+    if (!c || (c->kind == ColliderKind::Circle && c->center == center && c->radius == radius)) return;
     impl_->DestroyFixtures(id.index);
     c->kind = ColliderKind::Circle;
     c->center = center;

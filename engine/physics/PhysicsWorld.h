@@ -6,7 +6,8 @@
 //
 // Changes asked for while Step runs (from the event handler, say) are queued
 // and applied in request order right after the step's last event, so every
-// event of one step sees the world the step left.
+// event of one step sees the world the step left. Creating bodies and
+// colliders takes effect at once, even then.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -109,6 +110,12 @@ public:
     // World-wide switch; bodies may also opt out one by one.
     void SetSleepingEnabled(bool enabled);
     bool SleepingEnabled() const;
+    // Sweeps against static and kinematic bodies so fast bodies cannot pass
+    // through them. Off by default: the board's plates move slowly against
+    // solid pieces, and sweeping every plate-screw pair would cost more than
+    // the rest of the step.
+    void SetContinuousEnabled(bool enabled);
+    bool ContinuousEnabled() const;
 
     // One fixed step, then delivery of the events it produced (and of those
     // queued since the last step), then the changes queued meanwhile.
@@ -123,6 +130,7 @@ public:
 
     void SetBodyType(BodyId body, BodyType type);
     BodyType GetBodyType(BodyId body) const;
+    // Teleports; bodies touching it wake. An unchanged pose is a no-op.
     void SetTransform(BodyId body, Vec2 position, float angle);
     Vec2 GetPosition(BodyId body) const;
     float GetAngle(BodyId body) const;
@@ -171,9 +179,10 @@ public:
     ColliderKind GetKind(ColliderId collider) const;
     Vec2 GetCircleCenter(ColliderId collider) const;
     float GetCircleRadius(ColliderId collider) const;
-    // The cleaned shape (empty for circles and stale handles).
+    // The cleaned shape (empty for circles and stale handles) and the convex
+    // pieces the solver was given. The references last until the next
+    // collider is added or this one changes shape.
     const PolygonWithHoles& GetPolygon(ColliderId collider) const;
-    // The convex pieces the solver was given (empty for circles).
     const std::vector<ConvexPiece>& GetPieces(ColliderId collider) const;
     // Union of the fixtures' world bounds (empty rect when it has none).
     Rect GetBounds(ColliderId collider) const;

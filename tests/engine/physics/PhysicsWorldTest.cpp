@@ -56,6 +56,9 @@ TEST_F(PanelOnScrews, HeldByTwoScrewsItStaysAndFallsAsleep) {
     EXPECT_LT(Vec2::Distance(board.world.GetPosition(panel.body), settled), 0.005f);
     EXPECT_LT(std::fabs(board.world.GetAngle(panel.body)), 0.005f);
     EXPECT_FALSE(board.world.IsAwake(panel.body));
+    // Owners write unchanged poses back every frame; that must not wake it.
+    board.world.SetTransform(screws[0].body, ScrewWorld(0), 0);
+    EXPECT_FALSE(board.world.IsAwake(panel.body));
     // Each screw is told once although it touches several pieces of the
     // panel; the panel asks for no events.
     EXPECT_EQ(events.size(), 2u);
@@ -206,23 +209,29 @@ TEST(PhysicsWorldTest, ContactRulesFollowMatrixAndOverrides) {
         LayerOverrides a;
         int lb;
         LayerOverrides b;
-        bool contact, forces;
+        bool contact, forces, observable;
     };
+    LayerOverrides silent = receiveNothing;
+    silent.callbackLayers = kNoLayers;
+    silent.contactCaptureLayers = kNoLayers;
     const Case cases[] = {
-        {"matrix on", 6, none, 6, none, true, true},
-        {"matrix off", 6, none, 7, none, false, true},
-        {"matrix off, included by A", 6, include7, 7, none, true, true},
-        {"matrix off, included by B", 7, none, 6, include7, true, true},
-        {"matrix on, excluded by B", 6, none, 6, exclude6, false, true},
-        {"included and excluded", 6, include7, 7, exclude6, false, true},
-        {"panels of one layer", 6, sendOwn6, 6, sendOwn6, true, true},
-        {"panels of two layers", 6, sendOwn6, 7, sendOwn7, false, false},
-        {"one side receives nothing, the other still may", 6, receiveNothing, 6, none, true, true},
-        {"neither side receives", 6, receiveNothing, 6, receiveNothing, true, false},
+        {"matrix on", 6, none, 6, none, true, true, true},
+        {"matrix off", 6, none, 7, none, false, true, true},
+        {"matrix off, included by A", 6, include7, 7, none, true, true, true},
+        {"matrix off, included by B", 7, none, 6, include7, true, true, true},
+        {"matrix on, excluded by B", 6, none, 6, exclude6, false, true, true},
+        {"included and excluded", 6, include7, 7, exclude6, false, true, true},
+        {"panels of one layer", 6, sendOwn6, 6, sendOwn6, true, true, true},
+        {"panels of two layers: no force, no report, no listing", 6, sendOwn6, 7, sendOwn7, false, false, false},
+        {"panel and a screw of another layer: the screw is told", 6, sendOwn6, 7, none, false, false, true},
+        {"one side receives nothing, the other still may", 6, receiveNothing, 6, none, true, true, true},
+        {"neither side receives, both are told", 6, receiveNothing, 6, receiveNothing, true, false, true},
+        {"neither side receives, is told or lists", 6, silent, 6, silent, true, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LayersMayContact(m, c.la, c.a, c.lb, c.b), c.contact) << c.name;
         EXPECT_EQ(ForcesMayFlow(c.la, c.a, c.lb, c.b), c.forces) << c.name;
+        EXPECT_EQ(ContactIsObservable(c.la, c.a, c.lb, c.b), c.observable) << c.name;
     }
     PhysicsWorld world;
     world.SetCollisionMatrix(m);
