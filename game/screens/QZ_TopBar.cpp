@@ -17,6 +17,8 @@ void QZ_TopBar::StampInfinitePeriod() {
     tm->SaveTime(QZ_Global::EnergyInfinite_Key);
 }
 
+void QZ_TopBar::Set_AddButtons(bool visible) { addButtonsVisible = visible; }
+
 void QZ_TopBar::InfiniteEnergyTimer() {
     StampInfinitePeriod();
     if (QZ_ResourseItem* e = _energy.Get()) {

@@ -16,6 +16,9 @@ public:
     // The stored part of an infinite-energy grant: no refill period, the
     // infinite period stamped now. Runs even when no bar is registered.
     static void StampInfinitePeriod();
+    // Shows or hides the "+" buttons of both counters.
+    void Set_AddButtons(bool visible);
+    bool addButtonsVisible = true;
 
     static void Reflect(ke::TypeBuilder<QZ_TopBar>& t);
 };

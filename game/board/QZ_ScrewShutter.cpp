@@ -1,0 +1,26 @@
+#include "game/board/QZ_ScrewShutter.h"
+
+#include "engine/render/Animator.h"
+
+namespace kelvorn {
+
+KE_REGISTER_COMPONENT(QZ_ScrewShutter);
+
+void QZ_ScrewShutter::Reflect(ke::TypeBuilder<QZ_ScrewShutter>& t) { t.Field("_renderer", &QZ_ScrewShutter::_renderer); }
+
+void QZ_ScrewShutter::Start() { _animator = GetComponentInChildren<ke::Animator>(true); }
+
+void QZ_ScrewShutter::SetStatus(bool status) {
+    if (ke::Animator* a = _animator.Get()) a->StopPlayback();
+    if (hasUsed) return;
+    isOpen = status;
+    _currentState = status ? SHUTTER_OPEN : SHUTTER_CLOSE;
+    if (ke::Animator* a = _animator.Get()) a->Play(_currentState);
+}
+
+void QZ_ScrewShutter::Hide() {
+    gameObject()->SetActive(false);
+    if (ke::Animator* a = _animator.Get()) a->StopPlayback();
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,43 @@
+#include "game/board/QZ_SlotAd.h"
+
+#include "game/board/QZ_GenericSlotsManager.h"
+#include "game/board/QZ_InGameTimer.h"
+#include "game/board/QZ_LayersManager.h"
+#include "game/core/QZ_ToastManager.h"
+#include "game/services/Ads_Rewarded.h"
+
+namespace kelvorn {
+
+KE_REGISTER_COMPONENT(QZ_SlotAd);
+
+void QZ_SlotAd::Reflect(ke::TypeBuilder<QZ_SlotAd>& t) {
+    t.Field("genericSlotsManager", &QZ_SlotAd::genericSlotsManager).Method("Click_Ad", &QZ_SlotAd::Click_Ad);
+}
+
+void QZ_SlotAd::Show() { gameObject()->SetActive(true); }
+
+void QZ_SlotAd::Hide() { gameObject()->SetActive(false); }
+
+void QZ_SlotAd::Click_Ad() {
+    Ads_Rewarded* ads = Ads_Rewarded::instance.Get();
+    if (!ads || !ads->CheckLoaded()) {
+        if (QZ_ToastManager* tm = QZ_ToastManager::instance.Get()) tm->ShowToast("Video Ad, Not Ready", TOAST_COLOR::BLACK);
+        return;
+    }
+    QZ_LayersManager* lm = QZ_LayersManager::instance.Get();
+    bool timed = lm && lm->hasTimer;
+    if (timed)
+        if (QZ_InGameTimer* timer = QZ_InGameTimer::instance.Get()) timer->PauseTimer();
+    ke::Ref<QZ_SlotAd> me = this;
+    ads->ShowRewarded([me, timed](AD_STATUS status) {
+        if (timed)
+            if (QZ_InGameTimer* timer = QZ_InGameTimer::instance.Get()) timer->ResumeTimer();
+        QZ_SlotAd* ad = me.Get();
+        if (!ad) return;
+        if (status == AD_STATUS::COMPLETED)
+            if (QZ_GenericSlotsManager* row = ad->genericSlotsManager.Get()) row->Click_AddSlot();
+        ke::Destroy(ad->gameObject());
+    });
+}
+
+}  // namespace kelvorn
