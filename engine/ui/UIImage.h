@@ -33,6 +33,7 @@ public:
 
 private:
     Rect AspectRect(Rect r) const;
+    void DrawSliced(UIDrawContext& ctx, Rect r, Color c);
     void DrawFilled(UIDrawContext& ctx, Rect r, Color c);
 };
 

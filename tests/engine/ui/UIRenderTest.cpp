@@ -95,6 +95,22 @@ TEST_F(UIRenderTest, PanelButtonAndOutlinedTitle) {
     EXPECT_GT(labelWhite, 400);
 }
 
+TEST_F(UIRenderTest, SlicedImageBetweenPixelsHasNoSeams) {
+    const Rgba8 bg = background();
+    // A shrunk button lands its slice lines between pixels.
+    UIImage* face = Plain("Button", {540.3f, 960.4f}, {330, 130}, Color::FromBytes(80, 200, 90));
+    face->sprite = DefaultSprites().Get("button");
+    face->type = ImageType::Sliced;
+    face->transform()->SetLocalScale({0.94f, 0.94f, 1});
+    Image f = Render();
+    int gaps = 0;
+    for (int x = 400; x < 680; ++x)
+        if (Near(At(f, {static_cast<float>(x), 960}), bg, 10)) ++gaps;
+    for (int y = 920; y < 1000; ++y)
+        if (Near(At(f, {540, static_cast<float>(y)}), bg, 10)) ++gaps;
+    EXPECT_EQ(gaps, 0);
+}
+
 struct FillCase {
     const char* name;
     FillMethod method;
