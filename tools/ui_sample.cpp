@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <fmt/format.h>
 
@@ -143,9 +144,13 @@ int main(int argc, char** argv) {
     UIImage* viewImg = Img("List", p, {0, -60}, {780, 560}, "rounded_rect_24", Color::FromBytes(214, 222, 242));
     viewImg->gameObject()->AddComponent<Mask>();
     RectTransform* view = viewImg->rectTransform();
-    RectTransform* content = Node("Content", view, {0, 0}, {0, 5 * 150 + 20});
+    RectTransform* content = Node("Content", view, {0, 0}, {0, 0});
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
+    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->paddingTop = column->paddingBottom = 20;
+    column->spacing = 16;
+    column->fitContent = true;
     struct Quest { const char* icon; const char* title; int done, goal; const char* reward; };
     const Quest quests[] = {{"coin", "Win 3 levels", 3, 3, "+50"},
                             {"hammer", "Use a hammer", 1, 2, "+20"},
@@ -154,7 +159,7 @@ int main(int argc, char** argv) {
                             {"gift", "Open the wheel", 0, 1, "+1"}};
     for (int i = 0; i < 5; ++i) {
         const Quest& q = quests[i];
-        RectTransform* row = Node(fmt::format("Row{}", i), content, {0, -95.0f - 150 * i}, {740, 134}, {0.5f, 1});
+        RectTransform* row = Node(fmt::format("Row{}", i), content, {0, 0}, {740, 134});
         Img("RowShadow", row, {0, -6}, {780, 176}, "panel_shadow", Color(1, 1, 1, 0.35f));
         Img("RowBg", row, {0, 0}, {740, 134}, "rounded_rect_24", Color::White());
         Img("IconBg", row, {-300, 0}, {104, 104}, "circle", Color::FromBytes(236, 240, 252), false);
