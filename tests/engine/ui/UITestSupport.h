@@ -45,6 +45,7 @@ protected:
         text.reset();
         EngineTest::TearDown();
         device.reset();
+        Application::Reset();
     }
 
     static Canvas* MakeCanvas(const std::string& name, int order) {
