@@ -1,7 +1,8 @@
 // Builds a sample popup from the UI widgets alone (a card with a title, body
 // text, a slider, a short scrolled list with icons and two buttons) over a
 // dimmed backdrop, and renders it offscreen to a PNG, to judge the look.
-// Usage: ui_sample [OUT.png] [--pressed]
+// Usage: ui_sample [OUT.png] [--pressed | --time N] (--time: prints the mean
+// time of N more frames, stepped and drawn, after the first)
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include <chrono>
 #include <string>
 
 namespace {
@@ -75,6 +80,7 @@ Button* GameButton(const std::string& name, Transform* parent, Vec2 pos, Vec2 si
 int main(int argc, char** argv) {
     std::string out = argc > 1 ? argv[1] : "ui_sample.png";
     bool pressed = argc > 2 && std::string(argv[2]) == "--pressed";
+    int timed = argc > 3 && std::string(argv[2]) == "--time" ? std::max(1, std::atoi(argv[3])) : 0;
     Engine engine;
     auto device = CreateOffscreenDevice();
     if (!device) return 1;
@@ -199,6 +205,21 @@ int main(int argc, char** argv) {
     }
     RenderContext ctx{*device, text, DefaultSprites()};
     RenderFrame(ctx);
+    if (timed > 0) {
+        using Clock = std::chrono::steady_clock;
+        double stepMs = 0, drawMs = 0;
+        for (int i = 0; i < timed; ++i) {
+            auto t0 = Clock::now();
+            engine.Step(1.0f / 60);
+            auto t1 = Clock::now();
+            RenderFrame(ctx);
+            auto t2 = Clock::now();
+            stepMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            drawMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        }
+        fmt::print("{} frames: step {:.3f} ms, offscreen draw {:.2f} ms per frame\n", timed, stepMs / timed,
+                   drawMs / timed);
+    }
     if (!device->SaveScreenshot(out)) return 1;
     fmt::print("{}\n", out);
     return 0;
