@@ -260,6 +260,8 @@ void PhysicsSystem::ApplyBodyFields(Rigidbody2D::Handle& b) {
 
 void PhysicsSystem::CreateCollider(Collider2D::Handle& h) {
     Collider2D* c = h.owner;
+    // A polygon added in code has no shape until it is given one.
+    if (auto* poly = dynamic_cast<PolygonCollider2D*>(c); poly && poly->CollisionShape().outline.empty()) return;
     Transform* t = c->transform();
     Rigidbody2D* rb = c->GetComponentInParent<Rigidbody2D>();
     BodyId body;
@@ -355,9 +357,7 @@ void PhysicsSystem::ColliderDestroyed(Collider2D* c) {
 }
 
 void PhysicsSystem::ColliderShapeChanged(Collider2D* c) {
-    Collider2D::Handle* h = c->handle_;
-    if (!h || h->id.IsNull()) return;
-    Rebind(*h);
+    if (Collider2D::Handle* h = c->handle_) Rebind(*h);
 }
 
 void PhysicsSystem::ColliderSettingsChanged(Collider2D* c) {
