@@ -62,7 +62,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 bool Collider2D::InWorld() const {
     PhysicsSystem* s = SystemFor(this);
-    return s && !IsDestroyed() && s->World().IsColliderEnabled(handle_->id);
+    return s && !IsDestroyed() && s->World().IsColliderEnabled(handle_->id) &&
+           s->World().IsBodyEnabled(s->World().GetBody(handle_->id));
 }
 
 Rect Collider2D::bounds() const {
@@ -72,14 +73,12 @@ Rect Collider2D::bounds() const {
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     PhysicsSystem* s = SystemFor(this);
-    return s && !IsDestroyed() && s->World().IsColliderEnabled(handle_->id) &&
-           s->World().ColliderContainsPoint(handle_->id, worldPoint);
+    return InWorld() && s->World().ColliderContainsPoint(handle_->id, worldPoint);
 }
 
 bool Collider2D::OverlapCircle(Vec2 worldCenter, float radius) const {
     PhysicsSystem* s = SystemFor(this);
-    return s && !IsDestroyed() && s->World().IsColliderEnabled(handle_->id) &&
-           s->World().ColliderOverlapsCircle(handle_->id, worldCenter, radius);
+    return InWorld() && s->World().ColliderOverlapsCircle(handle_->id, worldCenter, radius);
 }
 
 void Collider2D::OnEnable() { PhysicsSystem::Get().ColliderEnabled(this); }

@@ -150,6 +150,18 @@ TEST_F(PhysicsComponentsTest, DeactivationTakesBodiesAndCollidersOut) {
     Steps(30);
     EXPECT_LT(loose.Position().y, -1.0f);
 
+    // Not simulated: out of the world as well, and back where it was left.
+    loose.body->simulated = false;
+    Steps(1);
+    float y = loose.Position().y;
+    Steps(10);
+    EXPECT_EQ(loose.Position().y, y);
+    EXPECT_FALSE(loose.collider->InWorld());
+    EXPECT_FALSE(loose.collider->OverlapPoint(loose.Position()));
+    loose.body->simulated = true;
+    Steps(10);
+    EXPECT_LT(loose.Position().y, y);
+
     // A screw switched off lets go of its panel like a removed one.
     held.screws[0]->SetActive(false);
     Steps(50);
