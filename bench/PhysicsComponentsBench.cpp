@@ -169,6 +169,9 @@ void BM_ComponentBoardSetUp(benchmark::State& state) {
         PhysicsSystem::Get();  // a level loads into a running game: world and settings exist
         state.ResumeTiming();
         Board b = BuildBoard(physics);
+        // The layer set-up switches every layer off until it completes.
+        if (state.range(1) != 0)
+            for (GameObject* p : b.panels) p->transform()->parent()->gameObject()->SetActive(false);
         benchmark::DoNotOptimize(b.panels.data());
         state.PauseTiming();
         engine.reset();
@@ -176,6 +179,6 @@ void BM_ComponentBoardSetUp(benchmark::State& state) {
     }
     Log::SetQuiet(false);
 }
-BENCHMARK(BM_ComponentBoardSetUp)->ArgName("physics")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComponentBoardSetUp)->ArgNames({"physics", "layersOff"})->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

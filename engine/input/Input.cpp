@@ -156,6 +156,7 @@ std::vector<Collider2D*> Input::CollidersAt(Vec2 screen) {
     PhysicsSystem* physics = PhysicsSystem::Find();
     Camera* cam = Camera::main();
     if (!physics || !cam) return out;
+    physics->JoinNewBodies();
     // The pointer's ray; each collider is met in the plane of its own z.
     float nearZ = cam->nearClipPlane;
     Vec3 p0 = cam->ScreenToWorldPoint({screen.x, screen.y, nearZ});

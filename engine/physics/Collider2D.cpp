@@ -10,6 +10,13 @@ namespace {
 
 PhysicsSystem* SystemFor(const Collider2D* c) { return c->handle() ? PhysicsSystem::Find() : nullptr; }
 
+// Queries see the bodies made this frame too.
+PhysicsSystem* QuerySystemFor(const Collider2D* c) {
+    PhysicsSystem* s = SystemFor(c);
+    if (s) s->JoinNewBodies();
+    return s;
+}
+
 }  // namespace
 
 void Collider2D::SetIsTrigger(bool trigger) {
@@ -61,23 +68,23 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::InWorld() const {
-    PhysicsSystem* s = SystemFor(this);
+    PhysicsSystem* s = QuerySystemFor(this);
     return s && !IsDestroyed() && s->World().IsColliderEnabled(handle_->id) &&
            s->World().IsBodyEnabled(s->World().GetBody(handle_->id));
 }
 
 Rect Collider2D::bounds() const {
-    PhysicsSystem* s = SystemFor(this);
+    PhysicsSystem* s = QuerySystemFor(this);
     return s ? s->World().GetBounds(handle_->id) : Rect{};
 }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
-    PhysicsSystem* s = SystemFor(this);
+    PhysicsSystem* s = QuerySystemFor(this);
     return InWorld() && s->World().ColliderContainsPoint(handle_->id, worldPoint);
 }
 
 bool Collider2D::OverlapCircle(Vec2 worldCenter, float radius) const {
-    PhysicsSystem* s = SystemFor(this);
+    PhysicsSystem* s = QuerySystemFor(this);
     return InWorld() && s->World().ColliderOverlapsCircle(handle_->id, worldCenter, radius);
 }
 

@@ -113,6 +113,13 @@ bool Physics2D::LoadProjectSettings() {
 
 namespace {
 
+// Queries see the bodies made this frame too.
+PhysicsSystem& QuerySystem() {
+    PhysicsSystem& s = PhysicsSystem::Get();
+    s.JoinNewBodies();
+    return s;
+}
+
 template <class Ids>
 void MapColliders(const PhysicsSystem& sys, const Ids& ids, std::vector<Collider2D*>& out) {
     for (ColliderId id : ids)
@@ -123,7 +130,7 @@ void MapColliders(const PhysicsSystem& sys, const Ids& ids, std::vector<Collider
 
 int Physics2D::OverlapCircle(Vec2 point, float radius, LayerMask mask, std::span<Collider2D*> results) {
     if (results.empty()) return 0;
-    PhysicsSystem& sys = PhysicsSystem::Get();
+    PhysicsSystem& sys = QuerySystem();
     // Small buffers (the covered test asks for one) go straight to the
     // world; a destroyed collider among the hits falls back to the full list.
     constexpr size_t kDirect = 8;
@@ -150,14 +157,14 @@ Collider2D* Physics2D::OverlapCircle(Vec2 point, float radius, LayerMask mask) {
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 point, float radius, LayerMask mask) {
-    PhysicsSystem& sys = PhysicsSystem::Get();
+    PhysicsSystem& sys = QuerySystem();
     std::vector<Collider2D*> out;
     MapColliders(sys, sys.World().OverlapCircleAll(point, radius, mask), out);
     return out;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, LayerMask mask) {
-    PhysicsSystem& sys = PhysicsSystem::Get();
+    PhysicsSystem& sys = QuerySystem();
     std::vector<Collider2D*> out;
     MapColliders(sys, sys.World().OverlapPoint(point, mask), out);
     return out;

@@ -31,7 +31,8 @@ struct Rigidbody2D::Handle {
     BodyType type = BodyType::Dynamic;
     float gravityScale = 1, linearDrag = 0, angularDrag = 0;
     bool freezeRotation = false;
-    bool enabled = true;
+    bool enabled = true;   // what the component asks for
+    bool joining = false;  // made this frame: enters the broad phase at the next step or query
     std::vector<Collider2D::Handle*> colliders;
 };
 
@@ -41,6 +42,7 @@ struct Collider2D::Handle {
     ColliderId id;              // null while not in the world
     Rigidbody2D::Handle* rb = nullptr;
     BodyId ownBody;             // when no Rigidbody2D holds it
+    bool ownBodyJoining = false;
     uint64_t stamp = 0;
     bool stampValid = false;
     Affine2D toBody;            // object plane -> body frame, as the world's shape has it

@@ -167,6 +167,8 @@ Rigidbody2D::Handle* PhysicsSystem::EnsureBody(Rigidbody2D* rb) {
     h->angularDrag = rb->angularDrag;
     h->freezeRotation = rb->freezeRotation;
     h->enabled = BodyShouldBeEnabled(rb);
+    h->joining = true;
+    ++joining_;
     BodyDesc d;
     d.type = h->type;
     d.position = pose.position;
@@ -175,7 +177,7 @@ Rigidbody2D::Handle* PhysicsSystem::EnsureBody(Rigidbody2D* rb) {
     d.linearDamping = h->linearDrag;
     d.angularDamping = h->angularDrag;
     d.fixedRotation = h->freezeRotation;
-    d.enabled = h->enabled;
+    d.enabled = false;
     h->body = world_.CreateBody(d);
     rb->handle_ = h;
     bodies_.push_back(std::move(owned));
@@ -195,11 +197,39 @@ void PhysicsSystem::BodyAwake(Rigidbody2D* rb) {
 void PhysicsSystem::BodyStateChanged(Rigidbody2D* rb) {
     Rigidbody2D::Handle* h = rb->handle_;
     if (!h) return;
-    bool enabled = BodyShouldBeEnabled(rb);
-    if (enabled == h->enabled) return;
-    h->enabled = enabled;
-    if (enabled) h->stampValid = false;  // the transform may have moved meanwhile
-    world_.SetBodyEnabled(h->body, enabled);
+    SetBodyEnabled(*h, BodyShouldBeEnabled(rb));
+}
+
+void PhysicsSystem::SetBodyEnabled(Rigidbody2D::Handle& b, bool enabled) {
+    if (enabled == b.enabled) return;
+    b.enabled = enabled;
+    if (b.joining) return;
+    if (enabled) {
+        b.stampValid = false;  // the transform may have moved meanwhile
+        // Colliders switched while the body was out keep their state until now.
+        for (Collider2D::Handle* c : b.colliders)
+            if (!c->id.IsNull()) world_.SetColliderEnabled(c->id, c->owner->isActiveAndEnabled());
+    }
+    world_.SetBodyEnabled(b.body, enabled);
+}
+
+void PhysicsSystem::JoinNewBodies() {
+    if (joining_ == 0) return;
+    joining_ = 0;
+    for (auto& owned : bodies_) {
+        Rigidbody2D::Handle& b = *owned;
+        if (!b.joining) continue;
+        b.joining = false;
+        if (!b.enabled) continue;
+        for (Collider2D::Handle* c : b.colliders)
+            if (!c->id.IsNull()) world_.SetColliderEnabled(c->id, c->owner->isActiveAndEnabled());
+        world_.SetBodyEnabled(b.body, true);
+    }
+    for (auto& owned : colliders_) {
+        if (!owned || !owned->ownBodyJoining) continue;
+        owned->ownBodyJoining = false;
+        world_.SetBodyEnabled(owned->ownBody, true);
+    }
 }
 
 void PhysicsSystem::BodyTypeChanged(Rigidbody2D* rb) {
@@ -220,6 +250,7 @@ void PhysicsSystem::BodyDestroyed(Rigidbody2D* rb) {
         c->rb = nullptr;
         c->id = {};  // freed with the body
     }
+    if (h->joining) --joining_;
     world_.DestroyBody(h->body);
     rb->handle_ = nullptr;
     size_t i = h->index;
@@ -248,12 +279,7 @@ void PhysicsSystem::ApplyBodyFields(Rigidbody2D::Handle& b) {
         b.freezeRotation = rb->freezeRotation;
         world_.SetFixedRotation(b.body, b.freezeRotation);
     }
-    bool enabled = BodyShouldBeEnabled(rb);
-    if (enabled != b.enabled) {
-        b.enabled = enabled;
-        if (enabled) b.stampValid = false;
-        world_.SetBodyEnabled(b.body, enabled);
-    }
+    SetBodyEnabled(b, BodyShouldBeEnabled(rb));
 }
 
 // ---- colliders ----
@@ -280,7 +306,10 @@ void PhysicsSystem::CreateCollider(Collider2D::Handle& h) {
         d.type = BodyType::Static;
         d.position = bodyPose.position;
         d.angle = bodyPose.angle;
+        d.enabled = false;
         h.ownBody = world_.CreateBody(d);
+        h.ownBodyJoining = true;
+        ++joining_;
         body = h.ownBody;
     }
     h.toBody = RelativeAffine(t, bodyPose);
@@ -313,6 +342,8 @@ void PhysicsSystem::RemoveFromWorld(Collider2D::Handle& h) {
     h.id = {};
     if (!h.ownBody.IsNull()) world_.DestroyBody(h.ownBody);
     h.ownBody = {};
+    if (h.ownBodyJoining) --joining_;
+    h.ownBodyJoining = false;
 }
 
 void PhysicsSystem::Rebind(Collider2D::Handle& h) {
@@ -342,8 +373,12 @@ void PhysicsSystem::ColliderEnabled(Collider2D* c) {
 }
 
 void PhysicsSystem::ColliderDisabled(Collider2D* c) {
-    if (Collider2D::Handle* h = c->handle_)
-        if (!h->id.IsNull()) world_.SetColliderEnabled(h->id, false);
+    Collider2D::Handle* h = c->handle_;
+    if (!h || h->id.IsNull()) return;
+    // A body that leaves (or has not entered) takes its fixtures out with it;
+    // tearing them down one by one would cost a mass update each.
+    if (h->rb && (h->rb->joining || !BodyShouldBeEnabled(h->rb->owner))) return;
+    world_.SetColliderEnabled(h->id, false);
 }
 
 void PhysicsSystem::ColliderDestroyed(Collider2D* c) {
@@ -377,6 +412,7 @@ void PhysicsSystem::OnObjectLayerChanged(GameObject* go) {
 // ---- the step ----
 
 void PhysicsSystem::FollowTransforms(float dt) {
+    JoinNewBodies();
     for (auto& owned : bodies_) {
         Rigidbody2D::Handle& b = *owned;
         ApplyBodyFields(b);

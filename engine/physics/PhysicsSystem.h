@@ -10,6 +10,11 @@
 // never to an object destroyed meanwhile. An exit whose other collider is
 // gone by then is not delivered (there is nothing left to name).
 //
+// Bodies made during a frame enter the broad phase at the next step or query,
+// not at once: a level's set-up makes hundreds of pieces and then switches
+// its layers off in the same frame, and the solver's move buffer makes every
+// piece leaving before a step cost a scan of all that entered.
+//
 // An object's layer change reaches its colliders at once through the
 // engine's layer hook, so a subtree relayered in one call (the layer
 // override of a board layer) is in effect by the next step and for queries.
@@ -57,6 +62,8 @@ public:
     int BodyComponentCount() const { return static_cast<int>(bodies_.size()); }
     // Poses of static and kinematic bodies from their transforms, now.
     void SyncTransforms();
+    // Bodies made since the last step enter the broad phase (queries call it).
+    void JoinNewBodies();
 
     // Calls from the components.
     void BodyAwake(Rigidbody2D* rb);
@@ -79,6 +86,7 @@ private:
     void RemoveFromWorld(Collider2D::Handle& h);
     void Rebind(Collider2D::Handle& h);
     void ApplyBodyFields(Rigidbody2D::Handle& b);
+    void SetBodyEnabled(Rigidbody2D::Handle& b, bool enabled);
     void FollowTransforms(float dt);
     void WriteBack();
     void Dispatch(const std::vector<ContactEvent>& events);
@@ -90,6 +98,7 @@ private:
     std::vector<uint32_t> freeColliderSlots_;
     std::vector<ContactEvent> events_;
     std::vector<Collider2D::Handle*> rescaled_;
+    int joining_ = 0;
 };
 
 }  // namespace ke

@@ -119,6 +119,22 @@ TEST_F(PhysicsComponentsTest, KinematicPanelMadeDynamicLaterFallsOnlyThen) {
     EXPECT_LT(p.Position().y, -0.1f);
 }
 
+TEST_F(PhysicsComponentsTest, LayerSwitchedOffInItsSetUpFrameComesBackWhole) {
+    GameObject* layer = board.AddLayer("0", kLayer1);
+    BoardPanel held = board.AddPanel(layer, {0, 0}, kTwoHoles, RigidbodyType2D::Kinematic);
+    BoardPanel loose = board.AddPanel(layer, {4, 0}, {}, RigidbodyType2D::Kinematic, false);
+    layer->SetActive(false);
+    Steps(5);
+    EXPECT_TRUE(Physics2D::OverlapPointAll(held.Position()).empty());
+    layer->SetActive(true);
+    held.body->SetBodyType(RigidbodyType2D::Dynamic);
+    loose.body->SetBodyType(RigidbodyType2D::Dynamic);
+    EXPECT_EQ(Physics2D::OverlapPointAll(held.Position()).size(), 1u);
+    Steps(100);
+    EXPECT_NEAR(held.Position().y, 0.0f, kHoldSlack);
+    EXPECT_LT(loose.Position().y, -10.0f);
+}
+
 TEST_F(PhysicsComponentsTest, BodyTypeChangedFromAContactCallbackAppliesAfterTheStep) {
     struct Freezer : Component {
         void OnTriggerEnter2D(Collider2D* other) override {
