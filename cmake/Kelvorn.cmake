@@ -7,9 +7,14 @@ function(ke_module name)
   if(NOT _srcs)
     set(_srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(ke_${name} STATIC ${_srcs})
-  target_include_directories(ke_${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(ke_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # Components register themselves from static objects that no code names
+  # (templates build them by type name), so every module archive is linked
+  # whole: consumers link ke_<name>, which brings every object of the parts.
+  add_library(ke_${name}_parts STATIC ${_srcs})
+  target_include_directories(ke_${name}_parts PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(ke_${name}_parts PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  add_library(ke_${name} INTERFACE)
+  target_link_libraries(ke_${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,ke_${name}_parts>")
 endfunction()
 
 # ke_test_suite(<dir>): one GoogleTest executable per test folder.

@@ -284,6 +284,10 @@ void Engine::RefreshLiveState(Component* c) {
     }
 }
 
+void Engine::NotifyLayerChanged(GameObject* go) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectLayerChanged(go);
+}
+
 void Engine::WakeTree(GameObject* go) {
     if (go->IsDestroyed() || !go->activeInHierarchy()) return;
     std::vector<Component*> comps;

@@ -43,6 +43,8 @@ public:
     virtual void OnEndFrame() {}
     // An object is being destroyed (handles already read as null).
     virtual void OnObjectDestroyed(GameObject*) {}
+    // An object's physics layer changed (GameObject::SetLayer).
+    virtual void OnObjectLayerChanged(GameObject*) {}
 };
 
 struct EngineOptions {
@@ -134,6 +136,7 @@ public:
     void SetRootSiblingIndex(GameObject* go, int index);
     void RefreshActiveState(GameObject* go);
     void RefreshLiveState(Component* c);
+    void NotifyLayerChanged(GameObject* go);
     void AddComponentTo(GameObject* go, Component* c);
     void ScheduleInvoke(Component* owner, std::string name, std::function<void()> fn, float delay, float repeat);
     void CancelInvoke(const Component* owner, std::string_view name);

@@ -33,7 +33,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("Layer {} of '{}' is outside 0..31", layer, name_);
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    if (Engine* e = Engine::CurrentOrNull()) e->NotifyLayerChanged(this);
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

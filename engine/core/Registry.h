@@ -277,8 +277,9 @@ struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& j, E& v, ReadContext& ctx) {
         if (j.is_string()) {
             E parsed{};
-            if (TryParse(j.get<std::string>(), parsed)) v = parsed;
-            else ctx.Fail(fmt::format("'{}' is not a value of this enumeration", j.get<std::string>()));
+            const std::string& name = j.get_ref<const std::string&>();
+            if (TryParse(name, parsed)) v = parsed;
+            else ctx.Fail(fmt::format("'{}' is not a value of this enumeration", name));
         } else if (j.is_number_integer()) {
             v = static_cast<E>(j.get<int>());
         } else {

@@ -1,4 +1,9 @@
 #pragma once
+// A circle in the object's local space, scaled by the larger of the object's
+// x and y scale.
+//
+// Template fields: the collider's own ("isTrigger", "layerOverrides") plus
+// "radius" (default 0.5) and "offset" ([x, y], default [0, 0]).
 #include "engine/physics/Collider2D.h"
 
 namespace ke {

@@ -174,6 +174,9 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
             c.fixtures.push_back(body->CreateFixture(&def));
             return;
         }
+        // Massless while the pieces go in, so the body's mass is worked out
+        // once rather than again after every piece.
+        def.density = 0;
         for (const ConvexPiece& piece : c.pieces) {
             b2Vec2 pts[b2_maxPolygonVertices];
             for (int i = 0; i < piece.count; ++i) pts[i] = ToB2(piece.points[i]);
@@ -181,6 +184,10 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
             poly.Set(pts, piece.count);
             def.shape = &poly;
             c.fixtures.push_back(body->CreateFixture(&def));
+        }
+        if (c.material.density > 0 && !c.fixtures.empty()) {
+            for (b2Fixture* f : c.fixtures) f->SetDensity(c.material.density);
+            body->ResetMassData();
         }
     }
 

@@ -1,0 +1,7 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace ke {
+
+KE_REGISTER_COMPONENT(VerticalLayoutGroup);
+
+}  // namespace ke
