@@ -19,6 +19,8 @@
 #include "game/board/QZ_ToolBoxController.h"
 #include "game/board/QZ_ToolBoxManager.h"
 #include "game/board/CursorManager.h"
+#include "game/board/View_HardLevel.h"
+#include "game/board/View_TimerLevel.h"
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_Toast.h"
