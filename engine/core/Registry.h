@@ -228,6 +228,8 @@ struct TemplateRef {
 
 namespace detail {
 std::string JsonKind(const Json& j);
+// Out of line: g++ 12 warns falsely (-Wrestrict) on the message built inline.
+void FailNotEnumValue(const std::string& text, ReadContext& ctx);
 }
 
 template <>
@@ -276,8 +278,9 @@ struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& j, E& v, ReadContext& ctx) {
         if (j.is_string()) {
             E parsed{};
-            if (TryParse(j.get<std::string>(), parsed)) v = parsed;
-            else ctx.Fail("'" + j.get<std::string>() + "' is not a value of this enumeration");
+            const std::string& text = j.get_ref<const std::string&>();
+            if (TryParse(text, parsed)) v = parsed;
+            else detail::FailNotEnumValue(text, ctx);
         } else if (j.is_number_integer()) {
             v = static_cast<E>(j.get<int>());
         } else {
