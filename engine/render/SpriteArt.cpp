@@ -219,6 +219,25 @@ void MakeScrewHole(SpriteRegistry& r) {
     Add(r, "screw_hole", cv);
 }
 
+// A see-through hole in glass: a countersunk lip round an open centre (a
+// hole radius of 52 pixels) with the wall's shadow falling in at the top.
+void MakeSlotHole(SpriteRegistry& r) {
+    Canvas cv(128, 128);
+    auto lip = [](Vec2 p) { return Outline(Circle(p, kScrewCentre, 56.5f), 9); };
+    auto hole = [](Vec2 p) { return Circle(p, kScrewCentre, 52); };
+    Fill(cv, lip, Linear{{64, 4}, {64, 124}, Grey(0.05f, 0.55f), Grey(1, 0.6f)});
+    Fill(cv, [&](Vec2 p) { return Outline(Circle(p, kScrewCentre, 61), 1.5f); }, Grey(0, 0.25f));
+    Fill(cv, [&](Vec2 p) { return Subtract(hole(p), Circle(p, kScrewCentre + Vec2{0, 9}, 53)); }, Grey(0, 0.45f), 5);
+    Add(r, "slot_hole", cv);
+}
+
+// The hole's shape for masks: a plain disc of the hole's size.
+void MakeSlotMask(SpriteRegistry& r) {
+    Canvas cv(128, 128);
+    Fill(cv, [](Vec2 p) { return Circle(p, kScrewCentre, 52); }, Color::White());
+    Add(r, "slot_mask", cv);
+}
+
 // --- board pieces -------------------------------------------------------------
 
 void MakeToolbox(SpriteRegistry& r) {
@@ -693,6 +712,8 @@ void AddGeneratedSprites(SpriteRegistry& r) {
     MakeScrewShaft(r);
     MakeScrewShine(r);
     MakeScrewHole(r);
+    MakeSlotHole(r);
+    MakeSlotMask(r);
     MakeToolbox(r);
     MakeToolboxPlace(r);
     MakeToolboxPlaceStar(r);
