@@ -162,7 +162,7 @@ std::map<std::string, std::weak_ptr<const Sprite>>& Cache() {
 
 }  // namespace
 
-SpriteRef MakeShapeSprite(const ShapeDesc& desc) {
+SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
     const std::string key = WriteRecord(desc).dump();
     std::lock_guard lock(CacheMutex());
     auto& cache = Cache();
@@ -174,11 +174,13 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc) {
     mesh->desc = desc;
     mesh->shape = CleanShape(paths);
     if (mesh->shape.outline.empty()) {
-        Log::Error("render: a shape sprite has no usable outline ({})", FindShapeProblem(paths));
+        std::string why = fmt::format("the shape has no usable outline ({})", FindShapeProblem(paths));
+        if (problem) *problem = why;
+        else Log::Error("render: {}", why);
         return nullptr;
     }
-    if (std::string problem = FindShapeProblem(paths); !problem.empty())
-        Log::Warn("render: a shape sprite was cleaned up: {}", problem);
+    if (std::string fault = FindShapeProblem(paths); !fault.empty())
+        Log::Warn("render: a shape sprite was cleaned up: {}", fault);
 
     Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
     for (Vec2 p : mesh->shape.outline) {

@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace ke {
@@ -60,8 +61,9 @@ struct ShapeMesh {
 };
 
 // The sprite of a shape (the same object for equal descriptions while one is
-// held), or null with one error line when nothing usable remains.
-SpriteRef MakeShapeSprite(const ShapeDesc& desc);
+// held), or null with one error line when nothing usable remains. With
+// `problem` given, nothing is logged and the fault is told there instead.
+SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem = nullptr);
 // A sprite from paths given in code (saved templates get them as an outline
 // and hole paths).
 SpriteRef MakeShapeSprite(const PolygonWithHoles& paths);

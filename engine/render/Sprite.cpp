@@ -119,8 +119,9 @@ void FieldIO<SpriteRef>::Read(const Json& j, SpriteRef& v, ReadContext& ctx) {
         ShapeDesc desc;
         ReadFields(RecordInfo<ShapeDesc>(), &desc, j["shape"], ctx);
         if (ctx.Failed()) return;
-        v = MakeShapeSprite(desc);
-        if (!v) ctx.Fail("the shape has no usable outline");
+        std::string problem;
+        v = MakeShapeSprite(desc, &problem);
+        if (!v) ctx.Fail(problem);
         return;
     }
     if (!j.is_string()) {
