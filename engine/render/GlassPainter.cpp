@@ -39,14 +39,24 @@ Vec2 Normalised(Vec2 v) {
     return l > 1e-9f ? v / l : Vec2{0, 0};
 }
 
+// The software rasteriser walks every pixel of a triangle's bounding box, so
+// strips along long slanted edges are cut into short pieces.
+constexpr float kMaxStripSegment = 16.0f;
+
 void BuildLoop(Loop& loop, const Path2D& path, const Affine2& xf, bool hole) {
-    const size_t n = path.size();
     loop.hole = hole;
-    loop.p.resize(n);
+    loop.p.clear();
+    const size_t m = path.size();
+    for (size_t i = 0; i < m; ++i) {
+        Vec2 a = xf.Apply(path[i]), b = xf.Apply(path[(i + 1) % m]);
+        loop.p.push_back(a);
+        const int pieces = static_cast<int>((b - a).Length() / kMaxStripSegment);
+        for (int k = 1; k < pieces; ++k) loop.p.push_back(Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(pieces)));
+    }
+    const size_t n = loop.p.size();
     loop.n.resize(n);
     loop.miter.resize(n);
     loop.facing.resize(n);
-    for (size_t i = 0; i < n; ++i) loop.p[i] = xf.Apply(path[i]);
     // In local space the glass lies left of every edge (outline counter-
     // clockwise, holes clockwise); a mirroring transform swaps the sides.
     const float side = xf.Determinant() > 0 ? 1.0f : -1.0f;

@@ -140,7 +140,10 @@ void ParticleSystem::Update() {
             Emit(n);
         }
         time_ += dt;
-        if (time_ >= duration) {
+        // A single burst with nothing streaming after it is done at once,
+        // so the effect goes as soon as its particles have.
+        if (!looping && rateOverTime <= 0 && !burstPending_) emitting_ = false;
+        else if (time_ >= duration) {
             if (looping) {
                 time_ = std::fmod(time_, std::max(1e-3f, duration));
                 burstPending_ = burstCount > 0;

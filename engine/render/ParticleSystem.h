@@ -4,7 +4,8 @@
 // Ranges are [min, max]; a particle picks a value evenly between them.
 //
 // Template fields (besides the renderer's, see Renderer.h):
-//   "duration": 1, "looping": false, "playOnAwake": true
+//   "duration": 1 (a cycle; a single burst with no rate ends with its
+//               particles), "looping": false, "playOnAwake": true
 //   "burstCount": 20 (at the start of each cycle), "rateOverTime": 0 (per second)
 //   "maxParticles": 500
 //   "startLifetime": [0.6, 1.0], "startSpeed": [2, 5], "startSize": [0.1, 0.2]

@@ -33,6 +33,20 @@ void RenderSystem::Remove(Renderer* r) {
     renderers_.pop_back();
 }
 
+void RenderSystem::AddCamera(Camera* c) {
+    if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
+}
+
+void RenderSystem::RemoveCamera(Camera* c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end()); }
+
+Camera* RenderSystem::MainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* c : cameras_)
+        if (!best || c->depth < best->depth || (c->depth == best->depth && c->CreationSerial() < best->CreationSerial()))
+            best = c;
+    return best;
+}
+
 const std::vector<Renderer*>& RenderSystem::SortedRenderers() {
     entries_.clear();
     entries_.reserve(renderers_.size());

@@ -45,6 +45,11 @@ public:
     size_t RendererCount() const { return renderers_.size(); }
     const WorldStats& LastWorldStats() const { return stats_; }
 
+    // Live cameras; the main one has the lowest depth, the first made among equals.
+    void AddCamera(Camera* c);
+    void RemoveCamera(Camera* c);
+    Camera* MainCamera() const;
+
 private:
     friend class Renderer;
     void Add(Renderer* r);
@@ -65,6 +70,7 @@ private:
     std::vector<Pass> passes_;
     int nextPassId_ = 1;
     std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
     std::vector<Entry> entries_;
     std::vector<Renderer*> sorted_;
     WorldStats stats_;
