@@ -49,6 +49,8 @@ void BuildLoop(Loop& loop, const Path2D& path, const Affine2& xf, bool hole) {
     const size_t m = path.size();
     for (size_t i = 0; i < m; ++i) {
         Vec2 a = xf.Apply(path[i]), b = xf.Apply(path[(i + 1) % m]);
+        // Points closer than a fraction of a pixel have no edge to give a normal.
+        if ((b - a).SqrLength() < 0.0625f) continue;
         loop.p.push_back(a);
         const int pieces = static_cast<int>((b - a).Length() / kMaxStripSegment);
         for (int k = 1; k < pieces; ++k) loop.p.push_back(Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(pieces)));

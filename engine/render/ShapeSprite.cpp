@@ -59,53 +59,6 @@ float LightAt(Vec2 p, const Rect& b) {
     return -0.12f + 0.30f * ty + 0.06f * (1.0f - tx);
 }
 
-// Convex polygon clipped to x >= c (keep = 1) or x <= c (keep = -1) on one
-// axis. Crossing points are computed from the segment's ends in a fixed
-// order, so neighbouring pieces get bit-identical points and no cracks.
-void ClipAxis(const std::vector<Vec2>& in, std::vector<Vec2>& out, int axis, float c, float keep) {
-    out.clear();
-    const size_t n = in.size();
-    auto coord = [axis](Vec2 p) { return axis == 0 ? p.x : p.y; };
-    for (size_t i = 0; i < n; ++i) {
-        Vec2 a = in[i], b = in[(i + 1) % n];
-        float da = (coord(a) - c) * keep, db = (coord(b) - c) * keep;
-        if (da >= 0) out.push_back(a);
-        if ((da >= 0) != (db >= 0)) {
-            Vec2 p = a, q = b;
-            if (q.x < p.x || (q.x == p.x && q.y < p.y)) std::swap(p, q);
-            float t = (c - coord(p)) / (coord(q) - coord(p));
-            out.push_back(axis == 0 ? Vec2{c, p.y + t * (q.y - p.y)} : Vec2{p.x + t * (q.x - p.x), c});
-        }
-    }
-}
-
-// Cuts a convex polygon along a square grid and hands over the pieces:
-// triangles with small bounding boxes rasterise far faster in software.
-template <class Piece>
-void ForGridPieces(const std::vector<Vec2>& poly, float cell, Piece&& piece) {
-    Vec2 mn = poly[0], mx = poly[0];
-    for (Vec2 p : poly) {
-        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
-        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
-    }
-    std::vector<Vec2> column, tmp, cellPoly;
-    for (float x0 = std::floor(mn.x / cell) * cell; x0 < mx.x; x0 += cell) {
-        ClipAxis(poly, tmp, 0, x0, 1.0f);
-        if (tmp.size() < 3) continue;
-        ClipAxis(tmp, column, 0, x0 + cell, -1.0f);
-        if (column.size() < 3) continue;
-        for (float y0 = std::floor(mn.y / cell) * cell; y0 < mx.y; y0 += cell) {
-            ClipAxis(column, tmp, 1, y0, 1.0f);
-            if (tmp.size() < 3) continue;
-            ClipAxis(tmp, cellPoly, 1, y0 + cell, -1.0f);
-            if (cellPoly.size() >= 3) piece(cellPoly);
-        }
-    }
-}
-
-// Grid cell of the fill, in local units (about 40 design pixels at the board's zoom).
-constexpr float kFillCell = 0.4f;
-
 struct Band {
     float centre, half, peak;
 };
@@ -148,16 +101,14 @@ void BuildGloss(ShapeMesh& m) {
                 ClipHalf(poly, dir, from, 1.0f);
                 if (poly.size() >= 3) ClipHalf(poly, dir, to, -1.0f);
                 if (poly.size() < 3) continue;
-                ForGridPieces(poly, kFillCell, [&](const std::vector<Vec2>& piece) {
-                    uint32_t base = static_cast<uint32_t>(m.glossPoints.size());
-                    for (Vec2 p : piece) {
-                        float d = std::fabs(Vec2::Dot(p, dir) - band.centre) / band.half;
-                        m.glossPoints.push_back(p);
-                        m.glossAlpha.push_back(band.peak * Clamp01(1.0f - d));
-                    }
-                    for (uint32_t k = 1; k + 1 < piece.size(); ++k)
-                        m.glossIndices.insert(m.glossIndices.end(), {base, base + k, base + k + 1});
-                });
+                uint32_t base = static_cast<uint32_t>(m.glossPoints.size());
+                for (Vec2 p : poly) {
+                    float d = std::fabs(Vec2::Dot(p, dir) - band.centre) / band.half;
+                    m.glossPoints.push_back(p);
+                    m.glossAlpha.push_back(band.peak * Clamp01(1.0f - d));
+                }
+                for (uint32_t k = 1; k + 1 < poly.size(); ++k)
+                    m.glossIndices.insert(m.glossIndices.end(), {base, base + k, base + k + 1});
             }
         }
 }
@@ -238,20 +189,13 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
     }
     mesh->bounds = {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y};
 
+    // The triangulation as it comes: cutting it finer (to shrink the boxes
+    // the software rasteriser walks) opened pixel cracks along the cuts.
     Triangulation tri = TriangulateCleanShape(mesh->shape);
-    std::vector<Vec2> triangle(3);
-    for (size_t t = 0; t + 2 < tri.indices.size(); t += 3) {
-        for (int k = 0; k < 3; ++k) triangle[static_cast<size_t>(k)] = tri.points[tri.indices[t + static_cast<size_t>(k)]];
-        ForGridPieces(triangle, kFillCell, [&](const std::vector<Vec2>& piece) {
-            uint32_t base = static_cast<uint32_t>(mesh->fillPoints.size());
-            for (Vec2 p : piece) {
-                mesh->fillPoints.push_back(p);
-                mesh->fillLight.push_back(LightAt(p, mesh->bounds));
-            }
-            for (uint32_t k = 1; k + 1 < piece.size(); ++k)
-                mesh->fillIndices.insert(mesh->fillIndices.end(), {base, base + k, base + k + 1});
-        });
-    }
+    mesh->fillPoints = std::move(tri.points);
+    mesh->fillIndices.assign(tri.indices.begin(), tri.indices.end());
+    mesh->fillLight.reserve(mesh->fillPoints.size());
+    for (Vec2 p : mesh->fillPoints) mesh->fillLight.push_back(LightAt(p, mesh->bounds));
     BuildGloss(*mesh);
 
     auto sprite = BuildSprite(*mesh, fmt::format("shape:{:016x}", std::hash<std::string>{}(key)));

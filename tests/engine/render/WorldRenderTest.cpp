@@ -175,6 +175,45 @@ TEST_F(WorldRenderTest, DrawOrderIsLayerThenOrderThenCreation) {
     EXPECT_EQ(At(img, {0, 0}), (Rgba8{0, 0, 0, 255}));
 }
 
+// The rasteriser leaves pixels out where a mesh's triangles meet badly; on
+// translucent glass each such pixel shows the background as a speck. The
+// fill alone, at many angles and sub-pixel offsets, must cover every pixel
+// well inside the shape.
+TEST(ShapeSpriteTest, FillCoversEveryPixelAtAnyAngle) {
+    ShapeDesc disc;
+    disc.radius = 1.45f;
+    disc.holes = {{0, 0.72f}, {0, -0.72f}};
+    disc.holeRadius = 0.34f;
+    SpriteRef sprite = MakeShapeSprite(disc);
+    ASSERT_NE(sprite, nullptr);
+    const ShapeMesh& mesh = *sprite->shape;
+    const PreparedShape shape = PrepareShape(mesh.shape);
+    auto device = CreateOffscreenDevice(400, 400);
+    ASSERT_NE(device, nullptr);
+    int specks = 0;
+    std::vector<Vertex> v;
+    for (int trial = 0; trial < 40; ++trial) {
+        device->BeginFrame(Color::Black());
+        const Affine2 xf = Affine2::Translate({200 + 0.137f * trial, 200 + 0.291f * trial}) *
+                           Affine2::Rotate(-20.0f + 9.0f * trial) * Affine2::Scale({100, -100});
+        v.clear();
+        for (Vec2 p : mesh.fillPoints) v.push_back({xf.Apply(p), Rgba8{200, 100, 250, 180}, {}});
+        device->DrawGeometry(0, v, mesh.fillIndices);
+        const Image img = device->ReadPixels();
+        const Affine2 toLocal = xf.Inverse();
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x) {
+                Rgba8 p = img.At(x, y);
+                if (p.r || p.g || p.b) continue;
+                bool deep = true;
+                for (float dx : {-1.5f, 0.5f, 2.5f})
+                    for (float dy : {-1.5f, 0.5f, 2.5f}) deep = deep && PointInShape(shape, toLocal.Apply({x + dx, y + dy}));
+                specks += deep;
+            }
+    }
+    EXPECT_EQ(specks, 0);
+}
+
 TEST_F(WorldRenderTest, OffScreenRenderersAreCulled) {
     Square("Visible", {0, 0}, 1, kRed, "L1", 0);
     Square("FarRight", {30, 0}, 1, kRed, "L1", 0);
