@@ -24,7 +24,8 @@ if(NOT EXISTS "${WORK}/data/prefs.db")
   message(FATAL_ERROR "the player's store was not opened in --data-dir")
 endif()
 
-# Without a display a bounded run still goes through the frame loop, offscreen.
+# A bounded run goes through the frame loop (the test runs SDL's dummy video
+# driver, so no display and no GPU driver is needed).
 execute_process(COMMAND "${APP}" --data-dir "${WORK}/frames" --frames 3 RESULT_VARIABLE rc TIMEOUT 60)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "--frames 3 exited with ${rc}")

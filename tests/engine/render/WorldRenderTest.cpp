@@ -237,6 +237,25 @@ TEST_F(WorldRenderTest, CameraPositionAndZoomMoveTheWorld) {
     EXPECT_EQ(img.At(540 + 60, 960), kBackground8);       // 0.3 units
 }
 
+TEST_F(WorldRenderTest, PerspectiveDrawsEachRendererAtItsOwnDepth) {
+    camera->orthographic = false;
+    camera->fieldOfView = 60;
+    // Half a unit apart in x, at distances 10 and 5: the nearer one lands twice as far out.
+    Square("Far", {0.5f, 0}, 0.1f, kRed, "L1", 0);
+    SpriteRenderer* nearer = Square("Near", {0.5f, 0.5f}, 0.1f, kGreen, "L1", 0);
+    nearer->transform()->SetPosition({0.5f, 0.5f, -5});
+    StepFrames(1);
+    Image img = Render();
+    const float ppuFar = camera->PixelsPerUnitAt(10), ppuNear = camera->PixelsPerUnitAt(5);
+    EXPECT_EQ(img.At(static_cast<int>(540 + 0.5f * ppuFar), 960), Rgba8::From(kRed));
+    EXPECT_EQ(img.At(static_cast<int>(540 + 0.5f * ppuNear), static_cast<int>(960 - 0.5f * ppuNear)), Rgba8::From(kGreen));
+    // Behind the camera: not drawn.
+    nearer->transform()->SetPosition({0, 0, -20});
+    StepFrames(1);
+    Render();
+    EXPECT_EQ(Engine::Current().GetSystem<RenderSystem>().LastWorldStats().drawn, 1);
+}
+
 TEST_F(WorldRenderTest, ShadowMaterialDrawsADarkSoftCopy) {
     SpriteRenderer* shadow = Glass(PlateWithHole(), {0, 0}, Color::White(), "L1", 998);
     shadow->SetSharedMaterial(Materials::Find("PanelShadow"));
