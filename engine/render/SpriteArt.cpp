@@ -238,6 +238,18 @@ void MakeSlotMask(SpriteRegistry& r) {
     Add(r, "slot_mask", cv);
 }
 
+// A splinter of glass for shatter effects: white (tinted with the panel's
+// colour), see-through, with a bright edge along one side.
+void MakeGlassShard(SpriteRegistry& r) {
+    Canvas cv(64, 64);
+    const std::array<Vec2, 4> pts{Vec2{8, 10}, Vec2{56, 20}, Vec2{40, 56}, Vec2{18, 44}};
+    auto shard = [&](Vec2 p) { return Polygon(p, pts); };
+    Fill(cv, shard, Linear{{8, 10}, {44, 56}, Grey(1, 0.9f), Grey(0.85f, 0.6f)});
+    Fill(cv, [&](Vec2 p) { return Intersect(shard(p), -shard(p) - 3); }, Grey(1, 0.95f));
+    Fill(cv, [&](Vec2 p) { return Intersect(shard(p), Segment(p, {8, 10}, {56, 20}) - 6); }, Grey(1, 0.7f));
+    Add(r, "glass_shard", cv);
+}
+
 // --- board pieces -------------------------------------------------------------
 
 void MakeToolbox(SpriteRegistry& r) {
@@ -714,6 +726,7 @@ void AddGeneratedSprites(SpriteRegistry& r) {
     MakeScrewHole(r);
     MakeSlotHole(r);
     MakeSlotMask(r);
+    MakeGlassShard(r);
     MakeToolbox(r);
     MakeToolboxPlace(r);
     MakeToolboxPlaceStar(r);

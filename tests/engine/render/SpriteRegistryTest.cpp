@@ -45,6 +45,7 @@ const Expected kSprites[] = {
     {"shadow", 128, 128},         {"shutter", 128, 128},
     {"slot", 128, 128},           {"slot_hole", 128, 128},
     {"slot_mask", 128, 128},      {"snowflake", 128, 128},
+    {"glass_shard", 64, 64},
     {"sparkle", 64, 64},          {"star", 128, 128},
     {"star_gold", 128, 128},      {"toolbox", 256, 176},
     {"toolbox_place", 96, 96},    {"toolbox_place_star", 96, 96},
