@@ -1,7 +1,8 @@
 #include "engine/render/ShapeSprite.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Raster.h"
+#include "engine/render/GlassPainter.h"
+#include "engine/render/RenderDevice.h"
 
 #include <fmt/format.h>
 
@@ -113,41 +114,34 @@ void BuildGloss(ShapeMesh& m) {
         }
 }
 
-// A small white picture of the glass, for places that show sprites as images.
+// A small white picture of the glass, for places that show sprites as
+// images: the glass itself, drawn by the software renderer.
 std::shared_ptr<Sprite> BuildSprite(const ShapeMesh& m, std::string name) {
     constexpr int kLongSide = 72, kPad = 3;
     const Rect& b = m.bounds;
     const float ppu = kLongSide / std::max(b.width, b.height);
     const int w = std::max(4, static_cast<int>(std::ceil(b.width * ppu)) + 2 * kPad);
     const int h = std::max(4, static_cast<int>(std::ceil(b.height * ppu)) + 2 * kPad);
-    auto toPixels = [&](const Path2D& path) {
-        std::vector<Vec2> out;
-        out.reserve(path.size());
-        for (Vec2 p : path) out.push_back({(p.x - b.x) * ppu + kPad, (b.yMax() - p.y) * ppu + kPad});
-        return out;
-    };
-    const std::vector<Vec2> outline = toPixels(m.shape.outline);
-    std::vector<std::vector<Vec2>> holes;
-    for (const auto& hole : m.shape.holes) holes.push_back(toPixels(hole));
-    // The distance field once per pixel; the fills below read it back.
-    std::vector<float> field(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Vec2 p{x + 0.5f, y + 0.5f};
-            float d = raster::Polygon(p, outline);
-            for (const auto& hole : holes) d = raster::Subtract(d, raster::Polygon(p, hole));
-            field[static_cast<size_t>(y) * w + x] = d;
+    Image img(w, h);
+    if (auto device = CreateOffscreenDevice(w, h)) {
+        device->BeginFrame(Color::Black());
+        device->SetBlendMode(BlendMode::Opaque);
+        device->FillRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, Color::Clear());
+        device->SetBlendMode(BlendMode::Blend);
+        const Affine2 xf = Affine2::Translate({kPad - b.x * ppu, kPad + b.yMax() * ppu}) * Affine2::Scale({ppu, -ppu});
+        DrawGlass(*device, m, xf, Color(1, 1, 1, 0.8f));
+        device->Present();
+        img = device->ReadPixels();
+        // Drawn over clear black, the colours came out weighted by their
+        // alpha; sprites keep straight alpha.
+        for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+            const int a = img.rgba[i + 3];
+            for (int c = 0; c < 3 && a > 0; ++c)
+                img.rgba[i + c] = static_cast<uint8_t>(std::min(255, (img.rgba[i + c] * 255 + a / 2) / a));
         }
-    auto glass = [&](Vec2 p) {
-        int x = std::clamp(static_cast<int>(p.x), 0, w - 1), y = std::clamp(static_cast<int>(p.y), 0, h - 1);
-        return field[static_cast<size_t>(y) * w + x];
-    };
-    raster::Canvas cv(w, h);
-    raster::Fill(cv, glass, raster::Linear{{0, 0}, {0, static_cast<float>(h)}, Color(1, 1, 1, 0.82f), Color(0.9f, 0.9f, 0.9f, 0.7f)});
-    raster::Fill(cv, [&](Vec2 p) { return raster::Intersect(glass(p), -glass(p) - 2.5f); }, Color(1, 1, 1, 0.9f));
-    auto s = Sprite::FromImage(std::move(name), cv.ToImage(),
-                               {(kPad + (0 - b.x) * ppu) / w, (kPad + (0 - b.y) * ppu) / h}, {}, ppu);
-    return s;
+    }
+    return Sprite::FromImage(std::move(name), std::move(img),
+                             {(kPad + (0 - b.x) * ppu) / w, (kPad + (0 - b.y) * ppu) / h}, {}, ppu);
 }
 
 std::mutex& CacheMutex() {
