@@ -60,7 +60,7 @@ void MakeScrew(Transform* parent, Vec2 at, Color colour, const std::string& laye
     bounce->SetActive(false);
 }
 
-struct PanelSpec {
+struct PanelLayout {
     ShapeDesc shape;
     Vec2 at;
     float degrees;
@@ -69,11 +69,11 @@ struct PanelSpec {
 };
 
 // One layer: its panels in "L{i+1}", their holes and screws in "L{i+2}".
-void MakeLayer(Transform* board, int index, const std::vector<PanelSpec>& panels) {
+void MakeLayer(Transform* board, int index, const std::vector<PanelLayout>& panels) {
     GameObject* layer = Child(fmt::format("{}", index).c_str(), board, {0, 0, -static_cast<float>(index)});
     const std::string panelLayer = fmt::format("L{}", index + 1), screwLayer = fmt::format("L{}", index + 2);
     int n = 0;
-    for (const PanelSpec& p : panels) {
+    for (const PanelLayout& p : panels) {
         GameObject* panel = Child(fmt::format("Panel_{}", n++).c_str(), layer->transform(), {p.at.x, p.at.y, 0}, 1, p.degrees);
         SpriteRef sprite = MakeShapeSprite(p.shape);
         Color glass = p.colour.WithAlpha(0.7f);

@@ -176,7 +176,7 @@ TEST_F(WorldRenderTest, DrawOrderIsLayerThenOrderThenCreation) {
 }
 
 // The rasteriser leaves pixels out where a mesh's triangles meet badly; on
-// translucent glass each such pixel shows the background as a speck. The
+// translucent glass each such pixel shows the background as a dark dot. The
 // fill alone, at many angles and sub-pixel offsets, must cover every pixel
 // well inside the shape.
 TEST(ShapeSpriteTest, FillCoversEveryPixelAtAnyAngle) {
@@ -190,7 +190,7 @@ TEST(ShapeSpriteTest, FillCoversEveryPixelAtAnyAngle) {
     const PreparedShape shape = PrepareShape(mesh.shape);
     auto device = CreateOffscreenDevice(400, 400);
     ASSERT_NE(device, nullptr);
-    int specks = 0;
+    int gaps = 0;
     std::vector<Vertex> v;
     for (int trial = 0; trial < 40; ++trial) {
         device->BeginFrame(Color::Black());
@@ -208,10 +208,10 @@ TEST(ShapeSpriteTest, FillCoversEveryPixelAtAnyAngle) {
                 bool deep = true;
                 for (float dx : {-1.5f, 0.5f, 2.5f})
                     for (float dy : {-1.5f, 0.5f, 2.5f}) deep = deep && PointInShape(shape, toLocal.Apply({x + dx, y + dy}));
-                specks += deep;
+                gaps += deep;
             }
     }
-    EXPECT_EQ(specks, 0);
+    EXPECT_EQ(gaps, 0);
 }
 
 TEST_F(WorldRenderTest, OffScreenRenderersAreCulled) {
