@@ -102,9 +102,10 @@ void MakeLayer(Transform* board, int index, const std::vector<PanelLayout>& pane
 
 void MakeToolbox(Transform* parent, Vec2 at, Color colour, int filled, float scale) {
     GameObject* box = Child("ToolBox", parent, {at.x, at.y, 0}, scale);
-    AddSprite(Child("Shadow", box->transform(), {0, -0.12f, 0}, 1.0f), "panel_shadow", "L16", 10, Color(1, 1, 1, 0.5f))
-        ->drawMode = SpriteDrawMode::Sliced;
-    box->transform()->Find("Shadow")->GetComponent<SpriteRenderer>()->size = {3.0f, 2.0f};
+    SpriteRenderer* shadow =
+        AddSprite(Child("Shadow", box->transform(), {0, -0.12f, 0}), "panel_shadow", "L16", 10, Color(1, 1, 1, 0.5f));
+    shadow->drawMode = SpriteDrawMode::Sliced;
+    shadow->size = {3.0f, 2.0f};
     AddSprite(Child("Box", box->transform()), "toolbox", "L16", 20, colour);
     for (int i = 0; i < 3; ++i) {
         Vec2 p{-0.72f + 0.72f * static_cast<float>(i), -0.04f};

@@ -55,18 +55,19 @@ Color SpriteRenderer::DrawColor() const {
 
 std::optional<Rect> SpriteRenderer::LocalBounds() const {
     if (!sprite) return Rect{};
+    Rect r;
     if (sprite->shape) {
         // Room for the edge strips and a shadow's softness.
-        Rect b = sprite->shape->bounds;
+        const Rect& b = sprite->shape->bounds;
         const float m = 0.25f;
-        return Rect{b.x - m, b.y - m, b.width + 2 * m, b.height + 2 * m};
-    }
-    if (drawMode == SpriteDrawMode::Sliced) {
+        r = {b.x - m, b.y - m, b.width + 2 * m, b.height + 2 * m};
+    } else if (drawMode == SpriteDrawMode::Sliced) {
         Vec2 p = sprite->pivot;
-        return Rect{-p.x * size.x, -p.y * size.y, size.x, size.y};
+        r = {-p.x * size.x, -p.y * size.y, size.x, size.y};
+    } else {
+        r = sprite->LocalRect();
     }
-    Rect r = sprite->LocalRect();
-    // Mirroring moves the rectangle about the pivot.
+    // Mirroring turns the rectangle about the object's origin.
     if (flipX) r.x = -r.xMax();
     if (flipY) r.y = -r.yMax();
     return r;
