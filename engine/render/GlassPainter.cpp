@@ -39,21 +39,17 @@ Vec2 Normalised(Vec2 v) {
     return l > 1e-9f ? v / l : Vec2{0, 0};
 }
 
-// The software rasteriser walks every pixel of a triangle's bounding box, so
-// strips along long slanted edges are cut into short pieces.
-constexpr float kMaxStripSegment = 16.0f;
-
 void BuildLoop(Loop& loop, const Path2D& path, const Affine2& xf, bool hole) {
     loop.hole = hole;
     loop.p.clear();
+    // Long edges stay whole: cutting strips into pieces left faint ticks
+    // where the software rasteriser blends a shared edge twice.
     const size_t m = path.size();
     for (size_t i = 0; i < m; ++i) {
         Vec2 a = xf.Apply(path[i]), b = xf.Apply(path[(i + 1) % m]);
         // Points closer than a fraction of a pixel have no edge to give a normal.
         if ((b - a).SqrLength() < 0.0625f) continue;
         loop.p.push_back(a);
-        const int pieces = static_cast<int>((b - a).Length() / kMaxStripSegment);
-        for (int k = 1; k < pieces; ++k) loop.p.push_back(Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(pieces)));
     }
     const size_t n = loop.p.size();
     loop.n.resize(n);
