@@ -42,8 +42,8 @@ Vec2 Normalised(Vec2 v) {
 void BuildLoop(Loop& loop, const Path2D& path, const Affine2& xf, bool hole) {
     loop.hole = hole;
     loop.p.clear();
-    // Long edges stay whole: cutting strips into pieces left faint ticks
-    // where the software rasteriser blends a shared edge twice.
+    // The shape's points as they are: the fill meets the strips on them
+    // (ShapeSprite cuts long edges into short steps for both).
     const size_t m = path.size();
     for (size_t i = 0; i < m; ++i) {
         Vec2 a = xf.Apply(path[i]), b = xf.Apply(path[(i + 1) % m]);
@@ -116,7 +116,7 @@ void DrawGlass(RenderDevice& device, const ShapeMesh& mesh, const Affine2& xf, C
     s.v.clear();
     s.idx.clear();
     const float scale = ScaleOf(xf);
-    const float aa = 1.25f;
+    const float aa = 1.75f;
     const float edge = std::clamp(0.022f * scale, 1.2f, 3.5f);
     const float rim = std::clamp(0.11f * scale, 3.0f, 16.0f);
     const float holeShade = std::clamp(0.10f * scale, 2.5f, 14.0f);
@@ -185,7 +185,7 @@ void DrawGlassShadow(RenderDevice& device, const ShapeMesh& mesh, const Affine2&
     s.idx.clear();
     const float scale = ScaleOf(xf);
     const float soft = std::clamp(0.14f * scale, 4.0f, 20.0f);
-    const float line = std::clamp(0.02f * scale, 1.0f, 3.0f);
+    const float line = std::clamp(0.035f * scale, 1.5f, 4.0f);
     const Color dark{glass.r * 0.22f, glass.g * 0.22f, glass.b * 0.28f, 1};
     const float a = std::clamp(glass.a * 0.5f, 0.0f, 0.6f);
     const Rgba8 fill = Rgba8::From(dark.WithAlpha(a));
@@ -199,7 +199,8 @@ void DrawGlassShadow(RenderDevice& device, const ShapeMesh& mesh, const Affine2&
     for (const Loop& loop : s.loops) {
         // Softness past the edge, as a blur would give.
         Strip(s, loop, 0, soft, [&](const Loop&, uint32_t) { return std::pair{fill, clear}; });
-        Strip(s, loop, -line, 0, [&](const Loop&, uint32_t) { return std::pair{rimClear, rim}; });
+        // One-sided: a line peaking between two strips shows every half-pixel
+        // step of the rasteriser's snapped vertices as a dotted run.
         Strip(s, loop, 0, line, [&](const Loop&, uint32_t) { return std::pair{rim, rimClear}; });
     }
     device.DrawGeometry(0, s.v, s.idx);

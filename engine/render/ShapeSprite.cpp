@@ -60,6 +60,28 @@ float LightAt(Vec2 p, const Rect& b) {
     return -0.12f + 0.30f * ty + 0.06f * (1.0f - tx);
 }
 
+// Local units: about 16 design pixels at the board's zoom.
+constexpr float kBoundaryStep = 0.16f;
+
+Path2D Subdivided(const Path2D& path) {
+    Path2D out;
+    const size_t n = path.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = path[i], b = path[(i + 1) % n];
+        out.push_back(a);
+        const int pieces = static_cast<int>((b - a).Length() / kBoundaryStep);
+        for (int k = 1; k < pieces; ++k) out.push_back(Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(pieces)));
+    }
+    return out;
+}
+
+PolygonWithHoles SubdividedShape(const PolygonWithHoles& cleaned) {
+    PolygonWithHoles out;
+    out.outline = Subdivided(cleaned.outline);
+    for (const auto& h : cleaned.holes) out.holes.push_back(Subdivided(h));
+    return out;
+}
+
 struct Band {
     float centre, half, peak;
 };
@@ -183,8 +205,13 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
     }
     mesh->bounds = {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y};
 
-    // The triangulation as it comes: cutting it finer (to shrink the boxes
-    // the software rasteriser walks) opened pixel cracks along the cuts.
+    // Long edges are cut into short steps before triangulating, and the glass
+    // painter's edge strips follow the same points: the software rasteriser
+    // walks every pixel of a triangle's bounding box (long slanted strips
+    // cost dearly), and fill and strips must meet on one line, since
+    // vertices snap to half pixels. (Cutting the finished triangles instead
+    // opened cracks.)
+    mesh->shape = SubdividedShape(mesh->shape);
     Triangulation tri = TriangulateCleanShape(mesh->shape);
     mesh->fillPoints = std::move(tri.points);
     mesh->fillIndices.assign(tri.indices.begin(), tri.indices.end());
