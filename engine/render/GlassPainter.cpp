@@ -80,6 +80,8 @@ Rgba8 Mix(Color c, Color towards, float t, float alpha) {
     return Rgba8::From(m);
 }
 
+constexpr float kLean = 0.45f;
+
 // A band along a loop between two offsets (negative = into the glass), the
 // colour at each point given for both edges of the band.
 template <class ColourFn>
@@ -88,7 +90,9 @@ void Strip(Scratch& s, const Loop& loop, float d0, float d1, ColourFn colour) {
     const uint32_t n = static_cast<uint32_t>(loop.p.size());
     for (uint32_t i = 0; i < n; ++i) {
         auto [c0, c1] = colour(loop, i);
-        Vec2 off = loop.n[i] * loop.miter[i];
+        // Rows of a strip lean a little along the edge, so no cross edge
+        // lies along a pixel axis (the rasteriser drops rows at some).
+        Vec2 off = loop.n[i] * loop.miter[i] + Vec2{-loop.n[i].y, loop.n[i].x} * kLean;
         s.v.push_back({loop.p[i] + off * d0, c0, {}});
         s.v.push_back({loop.p[i] + off * d1, c1, {}});
     }

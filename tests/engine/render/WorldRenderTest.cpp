@@ -214,6 +214,27 @@ TEST(ShapeSpriteTest, FillCoversEveryPixelAtAnyAngle) {
     EXPECT_EQ(gaps, 0);
 }
 
+// Along a straight edge the rim is one even line: no dropped rows or
+// columns where the edge's strips are joined.
+TEST_F(WorldRenderTest, StraightEdgesDrawEvenly) {
+    ShapeDesc plate;
+    plate.size = {6, 3};
+    plate.cornerRadius = 0.3f;
+    camera->backgroundColor = Color::Black();
+    Glass(plate, {0, 0}, kGlass, "L1", 0);
+    StepFrames(1);
+    Image img = Render();
+    auto jump = [](Rgba8 a, Rgba8 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+    int worst = 0;
+    for (int x : {240, 241, 838, 839})  // the left and right edges, 3 units either side
+        for (int y = 846; y < 1075; ++y) worst = std::max(worst, jump(img.At(x, y), img.At(x, y - 1)));
+    for (int y : {810, 811, 1108, 1109})  // the top and bottom edges
+        for (int x = 276; x < 805; ++x) worst = std::max(worst, jump(img.At(x, y), img.At(x - 1, y)));
+    EXPECT_LE(worst, 12);
+}
+
 TEST_F(WorldRenderTest, OffScreenRenderersAreCulled) {
     Square("Visible", {0, 0}, 1, kRed, "L1", 0);
     Square("FarRight", {30, 0}, 1, kRed, "L1", 0);
