@@ -1,8 +1,13 @@
 #pragma once
-// The message box: a title, a text and one action button.
+// The one message box: a title, a text and an action button whose follow-up
+// is kept from the last ShowMessage.
+#include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/Text.h"
 #include "game/core/QZ_DataManager.h"
 #include "game/core/Singleton.h"
 
@@ -10,11 +15,23 @@ namespace kelvorn {
 
 class Popup_Message : public Singleton<Popup_Message> {
 public:
+    ke::Ref<ke::GameObject> _parent;
+    ke::Ref<ke::Text> _title;
+    ke::Ref<ke::Text> _message;
+    ke::Ref<ke::Text> _button;
     MESSAGE_ACTIONS _action = MESSAGE_ACTIONS::NONE;
-    std::string lastTitle, lastMessage, lastButton;
 
-    virtual void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
-                             MESSAGE_ACTIONS action);
+    // What the SHOP action opens. The home hub sets it when it wakes; it is
+    // cleared whenever an engine is created.
+    inline static std::function<void()> openShop;
+
+    void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
+                     MESSAGE_ACTIONS action);
+    void Hide();
+    void Click_Close();
+    void Click_Action();
+
+    static void Reflect(ke::TypeBuilder<Popup_Message>& t);
 };
 
 }  // namespace kelvorn

@@ -7,5 +7,6 @@ namespace kelvorn {
 KE_REGISTER_COMPONENT(QZ_RewardRoadmap);
 
 void QZ_RewardRoadmap::GetCurrentReward(int) {}
+void QZ_RewardRoadmap::Show() {}
 
 }  // namespace kelvorn

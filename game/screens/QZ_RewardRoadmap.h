@@ -8,6 +8,8 @@ class QZ_RewardRoadmap : public InstanceOF<QZ_RewardRoadmap> {
 public:
     // Lights the indicator when a roadmap step ends at the level.
     virtual void GetCurrentReward(int level);
+    // Opens the roadmap screen.
+    virtual void Show();
 };
 
 }  // namespace kelvorn
