@@ -15,6 +15,7 @@ namespace {
 
 struct State {
     std::optional<fs::path> root;  // empty: not decided yet
+    std::optional<fs::path> overlay;  // searched first when set
     std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> templates;
     // Templates being parsed right now, outermost first (nested cycles end here).
     std::vector<std::string> loading;
@@ -99,6 +100,20 @@ void Resources::ResetAssetsRoot() {
 }
 
 fs::path Resources::ResourcesFolder() { return AssetsRoot() / "resources"; }
+
+void Resources::SetOverlayFolder(std::optional<fs::path> folder) {
+    S().overlay = std::move(folder);
+    ClearCache();
+}
+
+fs::path Resources::FolderHolding(std::string_view path) {
+    State& s = S();
+    if (s.overlay && IsValidPath(path)) {
+        std::error_code ec;
+        if (fs::is_regular_file(*s.overlay / fs::path(std::string(path) + ".json"), ec)) return *s.overlay;
+    }
+    return ResourcesFolder();
+}
 fs::path Resources::ConfigFolder() { return AssetsRoot() / "config"; }
 
 bool Resources::IsValidPath(std::string_view path, bool folder) {
@@ -131,7 +146,7 @@ std::optional<fs::path> Resources::FileIn(const fs::path& base, std::string_view
     return file;
 }
 
-std::optional<fs::path> Resources::FileOf(std::string_view path) { return FileIn(ResourcesFolder(), path, "Resource"); }
+std::optional<fs::path> Resources::FileOf(std::string_view path) { return FileIn(FolderHolding(path), path, "Resource"); }
 
 std::optional<Json> Resources::ReadJsonFile(const fs::path& file, std::string& error) {
     error.clear();
@@ -170,9 +185,10 @@ std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view p
                             path, ResourcesFolder().string());
         return nullptr;
     }
-    fs::path file = ResourcesFolder() / fs::path(std::string(path) + ".json");
-    if (!StaysInside(ResourcesFolder(), file)) {
-        error = fmt::format("template path '{}' leads outside {}", path, ResourcesFolder().string());
+    fs::path base = FolderHolding(path);
+    fs::path file = base / fs::path(std::string(path) + ".json");
+    if (!StaysInside(base, file)) {
+        error = fmt::format("template path '{}' leads outside {}", path, base.string());
         return nullptr;
     }
     if (std::find(s.loading.begin(), s.loading.end(), path) != s.loading.end()) {

@@ -33,6 +33,11 @@ public:
     static void SetAssetsRoot(std::filesystem::path root);
     static void ResetAssetsRoot();
     static std::filesystem::path ResourcesFolder();
+    // A second resources folder searched first, path by path (test fixtures
+    // beside the shipped assets). Also empties the template cache.
+    static void SetOverlayFolder(std::optional<std::filesystem::path> folder);
+    // The folder a resource path is read from.
+    static std::filesystem::path FolderHolding(std::string_view path);
     static std::filesystem::path ConfigFolder();
 
     // Whether a path may name a resource (a folder when `folder`: "" and a

@@ -39,7 +39,7 @@ void QZ_AssetsManager::Show_PanelShatter(ke::Vec3 parentPos, ke::Color shatterCo
     // The colour goes on this copy of the effect, never on the shared template.
     ke::GameObject* fx = ke::Instantiate(panel_shatter, nullptr, ke::Vec3{parentPos.x, parentPos.y, -10.0f});
     if (fx)
-        for (auto* ps : fx->GetComponentsInChildren<ke::ParticleSystem>(true)) ps->SetStartColor(shatterColor);
+        for (auto* ps : fx->GetComponentsInChildren<ke::ParticleSystem>(true)) ps->startColor = shatterColor;
     if (QZ_HapticsManager* hm = QZ_HapticsManager::instance.Get())
         hm->PlayEffect(hm->sfx_glassBreak, hm->hfx_glassBreak, 0.5f);
 }

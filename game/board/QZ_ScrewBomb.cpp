@@ -2,7 +2,8 @@
 
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/TextRenderer2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/QZ_BombManager.h"
 #include "game/board/QZ_GameManager.h"
@@ -22,11 +23,10 @@ void QZ_ScrewBomb::Reflect(ke::TypeBuilder<QZ_ScrewBomb>& t) {
 }
 
 void QZ_ScrewBomb::ShowCounter() {
-    if (auto* label = dynamic_cast<ke::TextRenderer2D*>(_counterText.Get())) label->text = std::to_string(blastCounter);
+    if (counterChanged) counterChanged(blastCounter);
 }
 
 void QZ_ScrewBomb::Bomb_Tick() {
-    if (ke::Animator* a = _animator.Get()) a->StopPlayback();
     if (hasFused) return;
     --blastCounter;
     ShowCounter();

@@ -1,5 +1,6 @@
 #pragma once
 // A bomb on a screw: counts down once per move; at zero the level is lost.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     ke::Ref<ke::Renderer> _meshText;
     std::vector<ke::Ref<ke::Renderer>> _particleRenderer;
     bool hasFused = false;
+    // Redraws the counter label.
+    std::function<void(int)> counterChanged;
 
     void Bomb_Tick();
     void Bombo_Blast();

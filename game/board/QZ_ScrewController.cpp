@@ -1,6 +1,7 @@
 #include "game/board/QZ_ScrewController.h"
 
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/QZ_AssetsManager.h"
@@ -14,6 +15,7 @@
 #include "game/board/QZ_ScrewIce.h"
 #include "game/board/QZ_ScrewLock.h"
 #include "game/board/QZ_ScrewShutter.h"
+#include "game/board/QZ_ScrewTap.h"
 #include "game/board/QZ_ScrewsManager.h"
 #include "game/board/QZ_ShutterManager.h"
 #include "game/board/QZ_Slot.h"

@@ -1,6 +1,8 @@
 #include "game/board/QZ_ScrewIce.h"
 
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace kelvorn {
 
@@ -26,7 +28,6 @@ void QZ_ScrewIce::Start() {
 
 void QZ_ScrewIce::BreakIce() {
     ke::Animator* a = _animator.Get();
-    if (a) a->StopPlayback();
     if (brokeCounter >= 3) {
         _currentState = BROKE_1;
         Stages(false, true, false);
@@ -44,7 +45,6 @@ void QZ_ScrewIce::BreakIce() {
 
 void QZ_ScrewIce::Hide() {
     gameObject()->SetActive(false);
-    if (ke::Animator* a = _animator.Get()) a->StopPlayback();
 }
 
 }  // namespace kelvorn

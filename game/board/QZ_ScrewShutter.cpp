@@ -1,6 +1,8 @@
 #include "game/board/QZ_ScrewShutter.h"
 
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace kelvorn {
 
@@ -11,7 +13,6 @@ void QZ_ScrewShutter::Reflect(ke::TypeBuilder<QZ_ScrewShutter>& t) { t.Field("_r
 void QZ_ScrewShutter::Start() { _animator = GetComponentInChildren<ke::Animator>(true); }
 
 void QZ_ScrewShutter::SetStatus(bool status) {
-    if (ke::Animator* a = _animator.Get()) a->StopPlayback();
     if (hasUsed) return;
     isOpen = status;
     _currentState = status ? SHUTTER_OPEN : SHUTTER_CLOSE;
@@ -20,7 +21,6 @@ void QZ_ScrewShutter::SetStatus(bool status) {
 
 void QZ_ScrewShutter::Hide() {
     gameObject()->SetActive(false);
-    if (ke::Animator* a = _animator.Get()) a->StopPlayback();
 }
 
 }  // namespace kelvorn

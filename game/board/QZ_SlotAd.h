@@ -13,6 +13,8 @@ public:
     void Click_Ad();
     void Show();
     void Hide();
+    // The place is tapped on its collider.
+    void OnMouseUp() override { Click_Ad(); }
 
     static void Reflect(ke::TypeBuilder<QZ_SlotAd>& t);
 };

@@ -35,7 +35,7 @@ void QZ_ToolBoxController::SetColor(COLOR_TYPE tc) {
         if (ke::SpriteRenderer* p = r.Get()) p->color = _color;
     for (const auto& s : slotsList)
         if (QZ_Slot* slot = s.Get()) slot->SetColor(_color, false);
-    if (ke::ParticleSystem* fx = _vfx_complete.Get()) fx->SetStartColor(_color);
+    if (ke::ParticleSystem* fx = _vfx_complete.Get()) fx->startColor = _color;
 }
 
 void QZ_ToolBoxController::ToolBox_In() {
