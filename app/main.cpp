@@ -1,7 +1,136 @@
 // The game binary: window, game loop and command line.
-#include <cstdio>
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
 
-int main(int, char**) {
-    std::puts("Kelvorn: there is nothing to show yet.");
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/DemoScene.h"
+#include "app/PointerBridge.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
+
+namespace {
+
+using namespace kelvorn::app;
+
+// A long stall (a dragged window, a breakpoint) must not become one huge step.
+constexpr float kMaxFrameDelta = 0.1f;
+constexpr float kScreenshotStep = 1.0f / 60.0f;
+
+int RunScreenshot(ke::Engine& engine, const AppOptions& opt) {
+    auto device = ke::CreateOffscreenDevice();
+    if (!device) return 1;
+    ke::TextRenderer text(*device);
+    ke::RenderContext ctx{*device, text, ke::DefaultSprites()};
+    const int steps = std::max(1, static_cast<int>(std::lround(opt.after / kScreenshotStep)));
+    for (int i = 0; i < steps; ++i) engine.Step(kScreenshotStep);
+    ke::RenderFrame(ctx);
+    device->Present();
+    if (!device->SaveScreenshot(opt.screenshot)) return 1;
+    ke::Log::Info("app: frame at {:.2f} s saved to {}", engine.ScaledTime(), opt.screenshot);
     return 0;
+}
+
+void Pointer(PointerPhase phase, int x, int y, int button) {
+    // SDL gives design pixels (the window's logical size), y down.
+    ke::Vec2 p{static_cast<float>(x), static_cast<float>(ke::kDesignHeight - y)};
+    ForwardPointer(phase, p, button);
+}
+
+// True when the app should quit.
+bool PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return true;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE) return true;
+                break;
+            case SDL_MOUSEBUTTONDOWN: Pointer(PointerPhase::Down, e.button.x, e.button.y, e.button.button); break;
+            case SDL_MOUSEBUTTONUP: Pointer(PointerPhase::Up, e.button.x, e.button.y, e.button.button); break;
+            case SDL_MOUSEMOTION: Pointer(PointerPhase::Move, e.motion.x, e.motion.y, 0); break;
+            default: break;
+        }
+    }
+    return false;
+}
+
+int RunWindow(ke::Engine& engine, const AppOptions& opt) {
+    std::unique_ptr<ke::RenderDevice> device = ke::CreateWindowDevice();
+    bool windowed = device != nullptr;
+    if (!windowed) {
+        // A bounded run (a smoke test) goes on without a display.
+        if (opt.frames == 0) return 1;
+        ke::Log::Warn("app: no window; running {} frames offscreen", opt.frames);
+        device = ke::CreateOffscreenDevice();
+        if (!device) return 1;
+    }
+    ke::TextRenderer text(*device);
+    ke::RenderContext ctx{*device, text, ke::DefaultSprites()};
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 0; opt.frames == 0 || frame < opt.frames; ++frame) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (windowed && PumpEvents()) break;
+        float dt = static_cast<float>((start - last) / freq);
+        last = start;
+        // Offscreen frames have no clock worth following.
+        if (!windowed) dt = 1.0f / 60.0f;
+        engine.Step(std::clamp(dt, 0.0f, kMaxFrameDelta));
+        ke::RenderFrame(ctx);
+        device->Present();
+        const int fps = ke::Application::TargetFrameRate();
+        if (windowed && fps > 0) {
+            double spent = (SDL_GetPerformanceCounter() - start) / freq, frameTime = 1.0 / fps;
+            if (spent < frameTime) SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000.0));
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions opt;
+    std::string error;
+    if (!ParseOptions(argc, argv, opt, error)) {
+        std::fprintf(stderr, "kelvorn: %s\n%s", error.c_str(), Usage());
+        return 2;
+    }
+    if (opt.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+
+    // The player's store opens before anything can read it.
+    ke::PrefStore store;
+    store.Open(ke::ResolveDataDir(opt.dataDir));
+    ke::Prefs::Install(&store);
+
+    int rc = 0;
+    {
+        ke::EngineOptions eo;
+        eo.randomSeed = opt.seed;
+        ke::Engine engine(eo);
+        // Until the game's scenes exist, the demo board stands in.
+        RegisterDemoScene(engine);
+        engine.LoadScene(kDemoSceneName);
+        rc = opt.screenshot.empty() ? RunWindow(engine, opt) : RunScreenshot(engine, opt);
+    }
+
+    store.Flush();
+    ke::Prefs::Install(nullptr);
+    return rc;
 }

@@ -156,6 +156,10 @@ std::string JsonKind(const Json& j) {
     }
 }
 
+void FailNotEnumValue(const std::string& text, ReadContext& ctx) {
+    ctx.Fail("'" + text + "' is not a value of this enumeration");
+}
+
 bool ReadFloats(const Json& j, float* out, int minCount, int maxCount, ReadContext& ctx) {
     if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount) {
         ctx.Fail(fmt::format("expected a list of {} numbers, found {}", minCount == maxCount ? std::to_string(minCount)

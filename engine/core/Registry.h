@@ -229,6 +229,8 @@ struct TemplateRef {
 
 namespace detail {
 std::string JsonKind(const Json& j);
+// Out of line: g++ 12 warns falsely (-Wrestrict) on the message built inline.
+void FailNotEnumValue(const std::string& text, ReadContext& ctx);
 }
 
 template <>

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
 
 namespace ke {
 
@@ -19,14 +20,11 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
         .Field("depth", &Camera::depth);
 }
 
-Camera* Camera::main() {
-    Camera* best = nullptr;
-    for (Camera* c : Engine::Current().FindObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
-        if (!best || c->depth < best->depth) best = c;
-    }
-    return best;
-}
+Camera* Camera::main() { return Engine::Current().GetSystem<RenderSystem>().MainCamera(); }
+
+void Camera::OnEnable() { Engine::Current().GetSystem<RenderSystem>().AddCamera(this); }
+
+void Camera::OnDisable() { Engine::Current().GetSystem<RenderSystem>().RemoveCamera(this); }
 
 Vec2 Camera::ScreenSize() { return Application::ScreenSize(); }
 

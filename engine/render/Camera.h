@@ -19,7 +19,8 @@ public:
     Color backgroundColor{0.12f, 0.14f, 0.22f, 1};
     int depth = 0;
 
-    // The first enabled camera of an active object, lowest depth first.
+    // The enabled camera of an active object with the lowest depth (the
+    // first made among equals).
     static Camera* main();
 
     static Vec2 ScreenSize();
@@ -35,6 +36,12 @@ public:
     Affine2 WorldToDesign(float worldZ) const;
 
     static void Reflect(TypeBuilder<Camera>& t);
+
+protected:
+    // Live cameras are listed with the render system, so finding the main
+    // one each frame walks no scene.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace ke

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/ShapeSprite.h"
 #include "engine/resources/Resources.h"
 
 #include "engine/core/Log.h"
@@ -110,13 +111,32 @@ void FieldIO<SpriteRef>::Read(const Json& j, SpriteRef& v, ReadContext& ctx) {
         v = nullptr;
         return;
     }
+    if (j.is_object() && j.contains("shape")) {
+        if (j.size() != 1) {
+            ctx.Fail("a shape sprite takes only the key \"shape\"");
+            return;
+        }
+        ShapeDesc desc;
+        ReadFields(RecordInfo<ShapeDesc>(), &desc, j["shape"], ctx);
+        if (ctx.Failed()) return;
+        std::string problem;
+        v = MakeShapeSprite(desc, &problem);
+        if (!v) ctx.Fail(problem);
+        return;
+    }
     if (!j.is_string()) {
-        ctx.Fail("expected a sprite name, found " + detail::JsonKind(j));
+        ctx.Fail("expected a sprite name or {\"shape\": ...}, found " + detail::JsonKind(j));
         return;
     }
     std::string name = j.get<std::string>();
     v = DefaultSprites().Find(name);
     if (!v) ctx.Fail("no sprite is named '" + name + "'");
+}
+
+Json FieldIO<SpriteRef>::Write(const SpriteRef& v, WriteContext&) {
+    if (!v) return Json();
+    if (v->shape) return Json{{"shape", WriteRecord(v->shape->desc)}};
+    return Json(v->name);
 }
 
 }  // namespace ke

@@ -14,6 +14,8 @@
 
 namespace ke {
 
+struct ShapeMesh;
+
 // Nine-slice border in sprite pixels.
 struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -30,6 +32,9 @@ struct Sprite {
     // Normalised within the rect; (0, 0) is the bottom-left corner.
     Vec2 pivot{0.5f, 0.5f};
     SpriteBorder border;
+    // Set for sprites made from a shape (ShapeSprite.h): drawn as geometry,
+    // the texture being only a small picture of it.
+    std::shared_ptr<const ShapeMesh> shape;
 
     Vec2 PixelSize() const { return {rect.width, rect.height}; }
     // Size in local units.
@@ -83,11 +88,12 @@ void AddGeneratedSprites(SpriteRegistry& registry);
 // Generated sprites, then PNG overrides from <assetsDir>/sprites when present.
 SpriteRegistry CreateDefaultSprites(const std::string& assetsDir);
 
-// Sprite fields in templates and records are sprite names ("coin"); null is none.
+// Sprite fields in templates and records are sprite names ("coin"), or a
+// shape ({"shape": {...}}, see ShapeSprite.h); null is none.
 template <>
 struct FieldIO<SpriteRef> {
     static void Read(const Json& j, SpriteRef& v, ReadContext& ctx);
-    static Json Write(const SpriteRef& v, WriteContext&) { return v ? Json(v->name) : Json(); }
+    static Json Write(const SpriteRef& v, WriteContext&);
 };
 
 }  // namespace ke

@@ -219,6 +219,37 @@ void MakeScrewHole(SpriteRegistry& r) {
     Add(r, "screw_hole", cv);
 }
 
+// A see-through hole in glass: a countersunk lip round an open centre (a
+// hole radius of 52 pixels) with the wall's shadow falling in at the top.
+void MakeSlotHole(SpriteRegistry& r) {
+    Canvas cv(128, 128);
+    auto lip = [](Vec2 p) { return Outline(Circle(p, kScrewCentre, 56.5f), 9); };
+    auto hole = [](Vec2 p) { return Circle(p, kScrewCentre, 52); };
+    Fill(cv, lip, Linear{{64, 4}, {64, 124}, Grey(0.05f, 0.55f), Grey(1, 0.6f)});
+    Fill(cv, [&](Vec2 p) { return Outline(Circle(p, kScrewCentre, 61), 1.5f); }, Grey(0, 0.25f));
+    Fill(cv, [&](Vec2 p) { return Subtract(hole(p), Circle(p, kScrewCentre + Vec2{0, 9}, 53)); }, Grey(0, 0.45f), 5);
+    Add(r, "slot_hole", cv);
+}
+
+// The hole's shape for masks: a plain disc of the hole's size.
+void MakeSlotMask(SpriteRegistry& r) {
+    Canvas cv(128, 128);
+    Fill(cv, [](Vec2 p) { return Circle(p, kScrewCentre, 52); }, Color::White());
+    Add(r, "slot_mask", cv);
+}
+
+// A splinter of glass for shatter effects: white (tinted with the panel's
+// colour), see-through, with a bright edge along one side.
+void MakeGlassShard(SpriteRegistry& r) {
+    Canvas cv(64, 64);
+    const std::array<Vec2, 4> pts{Vec2{8, 10}, Vec2{56, 20}, Vec2{40, 56}, Vec2{18, 44}};
+    auto shard = [&](Vec2 p) { return Polygon(p, pts); };
+    Fill(cv, shard, Linear{{8, 10}, {44, 56}, Grey(1, 0.9f), Grey(0.85f, 0.6f)});
+    Fill(cv, [&](Vec2 p) { return Intersect(shard(p), -shard(p) - 3); }, Grey(1, 0.95f));
+    Fill(cv, [&](Vec2 p) { return Intersect(shard(p), Segment(p, {8, 10}, {56, 20}) - 6); }, Grey(1, 0.7f));
+    Add(r, "glass_shard", cv);
+}
+
 // --- board pieces -------------------------------------------------------------
 
 void MakeToolbox(SpriteRegistry& r) {
@@ -693,6 +724,9 @@ void AddGeneratedSprites(SpriteRegistry& r) {
     MakeScrewShaft(r);
     MakeScrewShine(r);
     MakeScrewHole(r);
+    MakeSlotHole(r);
+    MakeSlotMask(r);
+    MakeGlassShard(r);
     MakeToolbox(r);
     MakeToolboxPlace(r);
     MakeToolboxPlaceStar(r);

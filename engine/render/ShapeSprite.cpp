@@ -1,0 +1,238 @@
+#include "engine/render/ShapeSprite.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/GlassPainter.h"
+#include "engine/render/RenderDevice.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
+
+namespace ke {
+
+void ShapeDesc::Reflect(TypeBuilder<ShapeDesc>& t) {
+    t.Field("outline", &ShapeDesc::outline)
+        .Field("size", &ShapeDesc::size)
+        .Field("cornerRadius", &ShapeDesc::cornerRadius)
+        .Field("radius", &ShapeDesc::radius)
+        .Field("center", &ShapeDesc::center)
+        .Field("holes", &ShapeDesc::holes)
+        .Field("holeRadius", &ShapeDesc::holeRadius)
+        .Field("holePaths", &ShapeDesc::holePaths);
+}
+
+namespace {
+
+// Segments that keep a curve's facets under about a pixel at 100 pixels per unit.
+int CircleSegments(float radius) { return std::clamp(static_cast<int>(std::ceil(radius * 40.0f)), 20, 96); }
+
+}  // namespace
+
+PolygonWithHoles ShapeDesc::Paths() const {
+    PolygonWithHoles p;
+    if (!outline.empty()) {
+        p.outline = outline;
+    } else if (size.x > 0 && size.y > 0) {
+        float r = std::clamp(cornerRadius, 0.0f, std::min(size.x, size.y) * 0.5f);
+        int perCorner = std::clamp(static_cast<int>(std::ceil(r * 16.0f)), 3, 16);
+        p.outline = MakeRoundedRectanglePath(center, size, r, perCorner);
+    } else if (radius > 0) {
+        p.outline = MakeCirclePath(center, radius, CircleSegments(radius));
+    }
+    if (holeRadius > 0)
+        for (Vec2 h : holes) p.holes.push_back(MakeCirclePath(h, holeRadius, CircleSegments(holeRadius)));
+    for (const auto& h : holePaths) p.holes.push_back(h);
+    return p;
+}
+
+namespace {
+
+// Lighter towards the top and a little towards the left, darker at the
+// bottom; a plane, so the fill's triangles carry it exactly.
+float LightAt(Vec2 p, const Rect& b) {
+    float ty = b.height > 0 ? (p.y - b.y) / b.height : 0.5f;
+    float tx = b.width > 0 ? (p.x - b.x) / b.width : 0.5f;
+    return -0.12f + 0.30f * ty + 0.06f * (1.0f - tx);
+}
+
+// Local units: about 16 design pixels at the board's zoom.
+constexpr float kBoundaryStep = 0.16f;
+
+Path2D Subdivided(const Path2D& path) {
+    Path2D out;
+    const size_t n = path.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = path[i], b = path[(i + 1) % n];
+        out.push_back(a);
+        const int pieces = static_cast<int>((b - a).Length() / kBoundaryStep);
+        for (int k = 1; k < pieces; ++k) out.push_back(Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(pieces)));
+    }
+    return out;
+}
+
+PolygonWithHoles SubdividedShape(const PolygonWithHoles& cleaned) {
+    PolygonWithHoles out;
+    out.outline = Subdivided(cleaned.outline);
+    for (const auto& h : cleaned.holes) out.holes.push_back(Subdivided(h));
+    return out;
+}
+
+struct Band {
+    float centre, half, peak;
+};
+
+// Convex polygon clipped to the half-plane s(p) * sign >= limit * sign.
+void ClipHalf(std::vector<Vec2>& poly, Vec2 dir, float limit, float sign) {
+    std::vector<Vec2> out;
+    const size_t n = poly.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = poly[i], b = poly[(i + 1) % n];
+        float da = (Vec2::Dot(a, dir) - limit) * sign, db = (Vec2::Dot(b, dir) - limit) * sign;
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) out.push_back(Vec2::Lerp(a, b, da / (da - db)));
+    }
+    poly.swap(out);
+}
+
+// Diagonal reflection streaks rising to the right, near the top-left.
+void BuildGloss(ShapeMesh& m) {
+    const Vec2 dir = Vec2{1, -1} * (1.0f / std::sqrt(2.0f));
+    float lo = 1e30f, hi = -1e30f;
+    for (Vec2 p : m.shape.outline) {
+        float s = Vec2::Dot(p, dir);
+        lo = std::min(lo, s);
+        hi = std::max(hi, s);
+    }
+    const float range = hi - lo;
+    if (range <= 0) return;
+    const std::array<Band, 2> bands{Band{lo + 0.30f * range, 0.09f * range, 0.20f},
+                                    Band{lo + 0.43f * range, 0.025f * range, 0.16f}};
+    std::vector<Vec2> poly;
+    for (const Band& band : bands)
+        for (int side = 0; side < 2; ++side) {
+            // Each half of a band has an alpha that is a plane, exact in its triangles.
+            float from = side == 0 ? band.centre - band.half : band.centre;
+            float to = side == 0 ? band.centre : band.centre + band.half;
+            for (size_t t = 0; t + 2 < m.fillIndices.size(); t += 3) {
+                poly = {m.fillPoints[m.fillIndices[t]], m.fillPoints[m.fillIndices[t + 1]],
+                        m.fillPoints[m.fillIndices[t + 2]]};
+                ClipHalf(poly, dir, from, 1.0f);
+                if (poly.size() >= 3) ClipHalf(poly, dir, to, -1.0f);
+                if (poly.size() < 3) continue;
+                uint32_t base = static_cast<uint32_t>(m.glossPoints.size());
+                for (Vec2 p : poly) {
+                    float d = std::fabs(Vec2::Dot(p, dir) - band.centre) / band.half;
+                    m.glossPoints.push_back(p);
+                    m.glossAlpha.push_back(band.peak * Clamp01(1.0f - d));
+                }
+                for (uint32_t k = 1; k + 1 < poly.size(); ++k)
+                    m.glossIndices.insert(m.glossIndices.end(), {base, base + k, base + k + 1});
+            }
+        }
+}
+
+// A small white picture of the glass, for places that show sprites as
+// images: the glass itself, drawn by the software renderer.
+std::shared_ptr<Sprite> BuildSprite(const ShapeMesh& m, std::string name) {
+    constexpr int kLongSide = 72, kPad = 3;
+    const Rect& b = m.bounds;
+    const float ppu = kLongSide / std::max(b.width, b.height);
+    const int w = std::max(4, static_cast<int>(std::ceil(b.width * ppu)) + 2 * kPad);
+    const int h = std::max(4, static_cast<int>(std::ceil(b.height * ppu)) + 2 * kPad);
+    Image img(w, h);
+    if (auto device = CreateOffscreenDevice(w, h)) {
+        device->BeginFrame(Color::Black());
+        device->SetBlendMode(BlendMode::Opaque);
+        device->FillRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, Color::Clear());
+        device->SetBlendMode(BlendMode::Blend);
+        const Affine2 xf = Affine2::Translate({kPad - b.x * ppu, kPad + b.yMax() * ppu}) * Affine2::Scale({ppu, -ppu});
+        DrawGlass(*device, m, xf, Color(1, 1, 1, 0.8f));
+        device->Present();
+        img = device->ReadPixels();
+        // Drawn over clear black, the colours came out weighted by their
+        // alpha; sprites keep straight alpha.
+        for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+            const int a = img.rgba[i + 3];
+            for (int c = 0; c < 3 && a > 0; ++c)
+                img.rgba[i + c] = static_cast<uint8_t>(std::min(255, (img.rgba[i + c] * 255 + a / 2) / a));
+        }
+    }
+    return Sprite::FromImage(std::move(name), std::move(img),
+                             {(kPad + (0 - b.x) * ppu) / w, (kPad + (0 - b.y) * ppu) / h}, {}, ppu);
+}
+
+std::mutex& CacheMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, std::weak_ptr<const Sprite>>& Cache() {
+    static std::map<std::string, std::weak_ptr<const Sprite>> cache;
+    return cache;
+}
+
+}  // namespace
+
+SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
+    const std::string key = WriteRecord(desc).dump();
+    std::lock_guard lock(CacheMutex());
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end())
+        if (auto alive = it->second.lock()) return alive;
+
+    const PolygonWithHoles paths = desc.Paths();
+    auto mesh = std::make_shared<ShapeMesh>();
+    mesh->desc = desc;
+    mesh->shape = CleanShape(paths);
+    if (mesh->shape.outline.empty()) {
+        std::string why = fmt::format("the shape has no usable outline ({})", FindShapeProblem(paths));
+        if (problem) *problem = why;
+        else Log::Error("render: {}", why);
+        return nullptr;
+    }
+    if (std::string fault = FindShapeProblem(paths); !fault.empty())
+        Log::Warn("render: a shape sprite was cleaned up: {}", fault);
+
+    Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+    for (Vec2 p : mesh->shape.outline) {
+        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+    }
+    mesh->bounds = {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y};
+
+    // Long edges are cut into short steps before triangulating, and the glass
+    // painter's edge strips follow the same points: the software rasteriser
+    // walks every pixel of a triangle's bounding box (long slanted strips
+    // cost dearly), and fill and strips must meet on one line, since
+    // vertices snap to half pixels. (Cutting the finished triangles instead
+    // opened cracks.)
+    mesh->shape = SubdividedShape(mesh->shape);
+    Triangulation tri = TriangulateCleanShape(mesh->shape);
+    mesh->fillPoints = std::move(tri.points);
+    mesh->fillIndices.assign(tri.indices.begin(), tri.indices.end());
+    mesh->fillLight.reserve(mesh->fillPoints.size());
+    for (Vec2 p : mesh->fillPoints) mesh->fillLight.push_back(LightAt(p, mesh->bounds));
+    BuildGloss(*mesh);
+
+    auto sprite = BuildSprite(*mesh, fmt::format("shape:{:016x}", std::hash<std::string>{}(key)));
+    sprite->shape = mesh;
+    // Drop entries whose sprites are gone, so the cache follows what levels hold.
+    for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
+    cache[key] = sprite;
+    return sprite;
+}
+
+SpriteRef MakeShapeSprite(const PolygonWithHoles& paths) {
+    ShapeDesc d;
+    d.outline = paths.outline;
+    d.holePaths = paths.holes;
+    d.holeRadius = 0;
+    return MakeShapeSprite(d);
+}
+
+}  // namespace ke
