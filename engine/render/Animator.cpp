@@ -261,6 +261,12 @@ bool Animator::TryTransitions() {
 
 void Animator::Update() {
     if (current_ < 0) return;
+    // States changed under a playing animator end its state quietly.
+    if (current_ >= static_cast<int>(states.size()) ||
+        targets_.size() != states[static_cast<size_t>(current_)].tracks.size()) {
+        current_ = -1;
+        return;
+    }
     const AnimatorState& state = states[static_cast<size_t>(current_)];
     if (!finished_) {
         const float length = state.Duration();

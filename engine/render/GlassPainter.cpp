@@ -51,6 +51,8 @@ void BuildLoop(Loop& loop, const Path2D& path, const Affine2& xf, bool hole) {
         if ((b - a).SqrLength() < 0.0625f) continue;
         loop.p.push_back(a);
     }
+    // Smaller than a pixel or two: nothing to edge.
+    if (loop.p.size() < 3) loop.p.clear();
     const size_t n = loop.p.size();
     loop.n.resize(n);
     loop.miter.resize(n);
@@ -62,6 +64,7 @@ void BuildLoop(Loop& loop, const Path2D& path, const Affine2& xf, bool hole) {
         Vec2 d = loop.p[(i + 1) % n] - loop.p[i];
         return Normalised(Vec2{d.y, -d.x} * side);
     };
+    if (n == 0) return;
     Vec2 prev = edgeNormal(n - 1);
     for (size_t i = 0; i < n; ++i) {
         Vec2 next = edgeNormal(i);

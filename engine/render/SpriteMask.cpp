@@ -14,7 +14,9 @@ void SpriteMask::Reflect(TypeBuilder<SpriteMask>& t) {
         .Field("frontSortingLayerName", &SpriteMask::frontSortingLayerName)
         .Field("frontSortingOrder", &SpriteMask::frontSortingOrder)
         .Field("backSortingLayerName", &SpriteMask::backSortingLayerName)
-        .Field("backSortingOrder", &SpriteMask::backSortingOrder);
+        .Field("backSortingOrder", &SpriteMask::backSortingOrder)
+        .Field("sortingLayerName", &SpriteMask::sortingLayerName)
+        .Field("sortingOrder", &SpriteMask::sortingOrder);
 }
 
 int SpriteMask::frontSortingLayerID() const { return SortingLayers::IndexOf(frontSortingLayerName); }

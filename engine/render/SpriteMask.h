@@ -9,6 +9,7 @@
 //   "isCustomRangeActive": false
 //   "frontSortingLayerName": "L2", "frontSortingOrder": 1
 //   "backSortingLayerName": "L1", "backSortingOrder": -1
+//   "sortingLayerName": "L1", "sortingOrder": 0  (the mask's own place, as a renderer's)
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"
@@ -25,6 +26,8 @@ public:
     int frontSortingOrder = 0;
     std::string backSortingLayerName = "Default";
     int backSortingOrder = 0;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
 
     int frontSortingLayerID() const;
     int backSortingLayerID() const;

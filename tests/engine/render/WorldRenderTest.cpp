@@ -239,11 +239,13 @@ TEST_F(WorldRenderTest, OffScreenRenderersAreCulled) {
     Square("Visible", {0, 0}, 1, kRed, "L1", 0);
     Square("FarRight", {30, 0}, 1, kRed, "L1", 0);
     Glass(PlateWithHole(), {0, -40}, kGlass, "L1", 0);
+    // Far too small to see, yet on screen: drawn without harm.
+    Glass(PlateWithHole(), {1, 1}, kGlass, "L1", 0)->transform()->SetLocalScale({0.001f, 0.001f, 1});
     StepFrames(1);
     Render();
     const WorldStats& s = Engine::Current().GetSystem<RenderSystem>().LastWorldStats();
-    EXPECT_EQ(s.listed, 3);
-    EXPECT_EQ(s.drawn, 1);
+    EXPECT_EQ(s.listed, 4);
+    EXPECT_EQ(s.drawn, 2);
     EXPECT_EQ(s.culled, 2);
 }
 
