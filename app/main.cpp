@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
-#include "app/DemoScene.h"
+#include "app/QuickPlay.h"
 #include "app/PointerBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -124,9 +124,7 @@ int main(int argc, char** argv) {
         ke::EngineOptions eo;
         eo.randomSeed = opt.seed;
         ke::Engine engine(eo);
-        // Until the game's scenes exist, the demo board stands in.
-        RegisterDemoScene(engine);
-        engine.LoadScene(kDemoSceneName);
+        StartQuickPlay();
         rc = opt.screenshot.empty() ? RunWindow(engine, opt) : RunScreenshot(engine, opt);
     }
 

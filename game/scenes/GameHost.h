@@ -6,5 +6,7 @@
 namespace kelvorn {
 
 void BuildGameHost();
+// Board presses ignore the UI over them and pick the collider drawn in front.
+void WireInput();
 
 }  // namespace kelvorn
