@@ -11,7 +11,8 @@ namespace ke {
 
 namespace {
 
-// The running slide-outs of one engine, so a Show can kill the one of its popup.
+// The running slides of one engine: a new slide of a popup ends the one
+// still running (a Show during a Hide wins, and so does a Hide during a Show).
 class PopupSlideOuts final : public EngineSystem {
 public:
     struct Entry {
@@ -53,12 +54,16 @@ Sequence PopupSlide::Show(Ref<Transform> popup, float slideTime, std::function<v
     seq.AppendCallback([second = std::move(onSecondStep)] {
         if (second) second();
     });
+    auto& slides = Engine::Current().GetSystem<PopupSlideOuts>();
+    slides.Prune();
+    slides.entries.push_back({popup, seq});
     return seq;
 }
 
 Sequence PopupSlide::Hide(Ref<Transform> popup, float slideTime, std::function<void()> onHidden, Ease ease) {
     Transform* t = popup.Get();
     if (!t) return {};
+    Engine::Current().GetSystem<PopupSlideOuts>().KillFor(popup);
     Sequence seq = Tweens::Sequence();
     seq.SetTarget(Ref<Object>(t));
     seq.Append(DOMoveX(popup, OffscreenX(), slideTime).SetEase(ease));
@@ -66,9 +71,9 @@ Sequence PopupSlide::Hide(Ref<Transform> popup, float slideTime, std::function<v
         if (Transform* p = popup.Get()) p->gameObject()->SetActive(false);
         if (hidden) hidden();
     });
-    auto& outs = Engine::Current().GetSystem<PopupSlideOuts>();
-    outs.Prune();
-    outs.entries.push_back({popup, seq});
+    auto& slides = Engine::Current().GetSystem<PopupSlideOuts>();
+    slides.Prune();
+    slides.entries.push_back({popup, seq});
     return seq;
 }
 

@@ -43,9 +43,6 @@ void Popup_Message::ShowMessage(const std::string& title, const std::string& mes
 void Popup_Message::Hide() {
     ke::GameObject* box = _parent.Get();
     if (!box || !box->activeSelf()) return;
-    // A slide-in still running would carry the box back to the centre after
-    // the slide-out, so the next Show would start there instead of sliding.
-    ke::Tweens::KillTweensOf(ke::Ref<ke::Object>(box->transform()));
     ke::PopupSlide::Hide(box->transform());
 }
 

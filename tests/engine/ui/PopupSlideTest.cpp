@@ -91,6 +91,22 @@ TEST_F(PopupSlideTest, ShowDuringTheHideSlideWins) {
     EXPECT_FLOAT_EQ(X(), 540);
 }
 
+TEST_F(PopupSlideTest, HideDuringTheShowSlideWins) {
+    PopupSlide::Show(popup, 0.3f, [&] { ++first; }, [&] { ++second; });
+    StepFrames(20, kDt);  // sliding in
+    PopupSlide::Hide(popup, 0.3f, [&] { ++hidden; });
+    StepFrames(100, kDt);
+    EXPECT_FALSE(Active());
+    EXPECT_FLOAT_EQ(X(), 2160);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(second, 0);  // the killed slide-in never finishes
+    // The next Show slides in from off screen again.
+    PopupSlide::Show(popup, 0.3f);
+    StepFrames(20, kDt);
+    EXPECT_GT(X(), 540);
+    EXPECT_LT(X(), 2160);
+}
+
 TEST_F(PopupSlideTest, DestroyedPopupDropsItsSlide) {
     PopupSlide::Show(popup, 0.3f, [&] { ++first; }, [&] { ++second; });
     StepFrames(5, kDt);
