@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"
+#include "game/scenes/LevelAuthoring.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TempDir.h"
 
@@ -15,24 +16,9 @@ class QZ_ScrewController;
 
 namespace ke::test {
 
-struct PanelSpec {
-    Vec2 center;
-    Vec2 size{3, 1};
-    float cornerRadius = 0.4f;
-    float rotation = 0;
-    std::vector<Vec2> holes;  // in the panel's own space
-    bool colorOverride = false;
-    bool textureOverride = false;
-};
-
-struct LevelSpec {
-    std::vector<std::vector<PanelSpec>> layers;  // bottom first
-    bool hasTimer = false;
-    float timerTime = 85;
-};
-
-// The JSON template of a level, in the layout the board expects.
-Json LevelTemplate(const LevelSpec& spec);
+using kelvorn::LevelSpec;
+using kelvorn::PanelSpec;
+using kelvorn::LevelTemplate;
 
 class BoardTest : public GameTest {
 protected:

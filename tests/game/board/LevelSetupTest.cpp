@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -94,8 +95,8 @@ TEST_F(LevelSetupTest, ThreeLayersAreNumberedLayeredAndDepthOffset) {
         EXPECT_EQ(static_cast<int>(l->_ID), 6 + i);
         EXPECT_FLOAT_EQ(l->transform()->localPosition().z, -static_cast<float>(i));
         QZ_PanelController* p = l->panelControllers[0].Get();
-        EXPECT_EQ(p->rendrer_body->sortingLayerName(), "L" + std::to_string(i + 1));
-        EXPECT_EQ(p->screwList[0]->renderer_top->sortingLayerName(), "L" + std::to_string(i + 2));
+        EXPECT_EQ(p->rendrer_body->sortingLayerName(), fmt::format("L{}", i + 1));
+        EXPECT_EQ(p->screwList[0]->renderer_top->sortingLayerName(), fmt::format("L{}", i + 2));
     }
     // The bottom layer's screws test every layer above; the top layer's test nothing.
     auto* bottom = lm->layersList[0]->screwControllers[0]->GetComponent<Util_CircleCollisionChecker>();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,7 @@ namespace {
 
 std::vector<std::string> Screws(int n) {
     std::vector<std::string> v;
-    for (int i = 0; i < n; ++i) v.push_back("s" + std::to_string(i));
+    for (int i = 0; i < n; ++i) v.push_back(fmt::format("s{}", i));
     return v;
 }
 
