@@ -8,7 +8,9 @@
 #include "engine/resources/Config.h"
 #include "game/board/QZ_AssetsManager.h"
 #include "game/board/QZ_GameManager.h"
+#include "game/core/FrameRateManager.h"
 #include "game/core/InfoMaster.h"
+#include "game/core/QZ_FrameRate.h"
 #include "game/core/QZ_HapticsManager.h"
 #include "game/core/QZ_TimeManager.h"
 #include "game/scenes/FeedbackUI.h"
@@ -47,6 +49,8 @@ void BuildGameHost() {
 
     ke::GameObject* services = ke::GameObject::Create("GameServices");
     ke::AddConfiguredComponent<InfoMaster>(services, "InfoMaster");
+    services->AddComponent<QZ_FrameRate>();
+    ke::AddConfiguredComponent<FrameRateManager>(services, "FrameRateManager");
     services->AddComponent<QZ_TimeManager>();
     ke::AddConfiguredComponent<QZ_AssetsManager>(services, "QZ_AssetsManager");
     ke::AddConfiguredComponent<QZ_HapticsManager>(services, "QZ_HapticsManager");
