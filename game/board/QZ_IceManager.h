@@ -1,5 +1,5 @@
 #pragma once
-// Places ices on screws at level set-up and advances them once per move.
+// Places ice blocks on screws at level set-up and advances them once per move.
 #include <vector>
 
 #include "engine/core/Registry.h"

@@ -1,10 +1,8 @@
 #include "game/board/QZ_ShutterManager.h"
 
-#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/ObjectTemplate.h"
+#include "game/board/ObstacleRules.h"
 #include "game/board/QZ_ScrewShutter.h"
-#include "game/board/QZ_ScrewController.h"
 #include "game/board/QZ_Slot.h"
 #include "game/core/QZ_HapticsManager.h"
 
@@ -12,57 +10,30 @@ namespace kelvorn {
 
 KE_REGISTER_COMPONENT(QZ_ShutterManager);
 
-void QZ_ShutterManager::Reflect(ke::TypeBuilder<QZ_ShutterManager>& t) { t.Field("shutterTemplate", &QZ_ShutterManager::shutterTemplate); }
+void QZ_ShutterManager::Reflect(ke::TypeBuilder<QZ_ShutterManager>& t) {
+    t.Field("shutterTemplate", &QZ_ShutterManager::shutterTemplate);
+}
 
 void QZ_ShutterManager::AssignShutters(const std::vector<ke::Ref<QZ_ScrewController>>* tempScrewList) {
     if (tempScrewList) screwsList = *tempScrewList;
     shutterList.clear();
-    int placed = 0;
-    for (int i = static_cast<int>(screwsList.size()) - 1; i >= 0; --i) {
-        if (0 > 0 && placed >= 0) break;
-        QZ_ScrewController* screw = screwsList[static_cast<size_t>(i)].Get();
-        if (!screw || screw->_cover != SCREW_COVER::NONE || i % 9 != 0) continue;
-        ke::Transform* parent = screw->slot ? screw->slot->transform() : nullptr;
-        if (!parent) continue;
-        ke::GameObject* go = ke::Instantiate(shutterTemplate, parent, screw->transform()->position());
-        if (!go) continue;
-        auto* item = go->GetComponent<QZ_ScrewShutter>();
-        if (!item) {
-            ke::Destroy(go);
-            continue;
-        }
-        go->SetLayer(screw->gameObject()->layer());
-        // Drawn in the front layer of the hole's mask, like the screw itself.
-        std::string front;
-        if (QZ_Slot* hole = screw->slot.Get())
-            if (ke::SpriteMask* m = hole->_spriteMask.Get()) front = m->frontSortingLayerName;
-        if (!front.empty()) {
-            if (ke::SpriteRenderer* r = item->_renderer.Get()) r->SetSortingLayerName(front);
-        }
-        screw->_shutterAssigned = item;
-        item->_screwAssigned = screw;
-        screw->_cover = SCREW_COVER::SHUTTER;
-        shutterList.push_back(item);
-        ++placed;
-    }
+    // A shutter hangs on the hole, so it stays on the panel when the screw leaves.
+    obstacles::Place<QZ_ScrewShutter>(
+        screwsList, 9, 0, shutterTemplate, SCREW_COVER::SHUTTER, shutterList,
+        [](QZ_ScrewController* s) { return s->slot ? s->slot->transform() : nullptr; },
+        [](QZ_ScrewShutter* item, QZ_ScrewController* s, const std::string& front) {
+            if (ke::SpriteRenderer* r = item->_renderer.Get(); r && !front.empty()) r->SetSortingLayerName(front);
+            s->_shutterAssigned = item;
+            item->_screwAssigned = s;
+        });
 }
 
 void QZ_ShutterManager::Toggle_Shutter() {
-    bool advanced = false;
-    for (const auto& ref : shutterList) {
-        QZ_ScrewShutter* item = ref.Get();
-        if (!item) continue;
-        QZ_ScrewController* screw = item->_screwAssigned.Get();
-        if (screw && screw->_overlap) continue;
-        if (item->hasUsed) {
-            item->Hide();
-            continue;
-        }
-        item->SetStatus(!item->isOpen);
-        advanced = true;
-    }
-    if (!advanced) return;
-    if (QZ_HapticsManager* hm = QZ_HapticsManager::instance.Get()) hm->Play_ShutterToggle();
+    bool advanced = obstacles::Advance(
+        shutterList, [](QZ_ScrewShutter* s) { return s->hasUsed; },
+        [](QZ_ScrewShutter* s) { s->SetStatus(!s->isOpen); });
+    if (advanced)
+        if (QZ_HapticsManager* hm = QZ_HapticsManager::instance.Get()) hm->Play_ShutterToggle();
 }
 
 }  // namespace kelvorn

@@ -38,36 +38,31 @@ void QZ_ToolBoxController::SetColor(COLOR_TYPE tc) {
     if (ke::ParticleSystem* fx = _vfx_complete.Get()) fx->startColor = _color;
 }
 
-void QZ_ToolBoxController::ToolBox_In() {
+void QZ_ToolBoxController::MoveToPoint(bool active) {
     gameObject()->SetActive(true);
     QZ_ToolBoxManager* tbm = QZ_ToolBoxManager::instance.Get();
-    ke::Transform* point = tbm ? tbm->activePoint.Get() : nullptr;
+    ke::Transform* point = tbm ? (active ? tbm->activePoint : tbm->preactivePoint).Get() : nullptr;
     ke::Vec3 to = point ? point->position() : transform()->position();
     ke::Ref<QZ_ToolBoxController> me = this;
     ke::Sequence seq = ke::Tweens::Sequence();
     seq.Append(ke::DOMove(transform(), to, animationTime));
-    seq.AppendCallback([me] {
+    // Screws are routed to a box only once it has arrived.
+    seq.AppendCallback([me, active] {
         QZ_ToolBoxController* box = me.Get();
         QZ_ToolBoxManager* m = QZ_ToolBoxManager::instance.Get();
         if (!box || !m) return;
+        if (!active) {
+            m->nextActiveToolBox = box;
+            return;
+        }
         m->activeToolBox = box;
         if (QZ_GameManager* gm = QZ_GameManager::instance.Get()) gm->SendScrewsFromTempSlots();
     });
 }
 
-void QZ_ToolBoxController::ToolBox_InBetween() {
-    gameObject()->SetActive(true);
-    QZ_ToolBoxManager* tbm = QZ_ToolBoxManager::instance.Get();
-    ke::Transform* point = tbm ? tbm->preactivePoint.Get() : nullptr;
-    ke::Vec3 to = point ? point->position() : transform()->position();
-    ke::Ref<QZ_ToolBoxController> me = this;
-    ke::Sequence seq = ke::Tweens::Sequence();
-    seq.Append(ke::DOMove(transform(), to, animationTime));
-    seq.AppendCallback([me] {
-        QZ_ToolBoxController* box = me.Get();
-        if (QZ_ToolBoxManager* m = QZ_ToolBoxManager::instance.Get(); box && m) m->nextActiveToolBox = box;
-    });
-}
+void QZ_ToolBoxController::ToolBox_In() { MoveToPoint(true); }
+
+void QZ_ToolBoxController::ToolBox_InBetween() { MoveToPoint(false); }
 
 void QZ_ToolBoxController::CheckFilled() {
     if (isFilled) return;

@@ -38,6 +38,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // To the active point (registered as active on arrival) or the waiting one.
+    void MoveToPoint(bool active);
 };
 
 }  // namespace kelvorn

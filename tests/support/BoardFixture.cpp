@@ -14,6 +14,14 @@
 
 namespace ke::test {
 
+LevelSpec NineScrewLevel() {
+    LevelSpec spec;
+    spec.layers = {{PanelSpec{{-2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
+                    PanelSpec{{2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
+                    PanelSpec{{0, -1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}}}};
+    return spec;
+}
+
 void BoardTest::SetUp() {
     GameTest::SetUp();
     engine->UseManualClock();
@@ -68,6 +76,13 @@ kelvorn::QZ_ScrewController* BoardTest::ScrewNamed(const std::string& name) cons
     for (auto* s : Screws())
         if (s->name() == name) return s;
     return nullptr;
+}
+
+std::vector<kelvorn::QZ_ScrewController*> BoardTest::ScrewsOfColor(kelvorn::COLOR_TYPE color) const {
+    std::vector<kelvorn::QZ_ScrewController*> out;
+    for (auto* s : Screws())
+        if (s->_ColorType == color) out.push_back(s);
+    return out;
 }
 
 }  // namespace ke::test

@@ -10,6 +10,8 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/TempDir.h"
 
+#include "game/core/QZ_DataManager.h"
+
 namespace kelvorn {
 class QZ_ScrewController;
 }
@@ -19,6 +21,10 @@ namespace ke::test {
 using kelvorn::LevelSpec;
 using kelvorn::PanelSpec;
 using kelvorn::LevelTemplate;
+
+// Nine screws in one layer, none covered: Aqua, Lavender and PaleGreen sets;
+// PaleGreen's box comes in first and Lavender's waits behind it.
+LevelSpec NineScrewLevel();
 
 class BoardTest : public GameTest {
 protected:
@@ -36,6 +42,7 @@ protected:
     void TapAt(Vec2 screen);
     std::vector<kelvorn::QZ_ScrewController*> Screws() const;
     kelvorn::QZ_ScrewController* ScrewNamed(const std::string& name) const;
+    std::vector<kelvorn::QZ_ScrewController*> ScrewsOfColor(kelvorn::COLOR_TYPE color) const;
 
     TempDir fixtures;
 };

@@ -25,15 +25,6 @@ using ke::test::StepSeconds;
 
 constexpr float kDt = 0.02f;
 
-// Nine screws in one layer: Aqua, Lavender and PaleGreen sets; PaleGreen's
-// box comes in first, Lavender's waits.
-LevelSpec Nine() {
-    LevelSpec spec;
-    spec.layers = {{PanelSpec{{-2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
-                    PanelSpec{{2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
-                    PanelSpec{{0, -1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}}}};
-    return spec;
-}
 
 class MoveTest : public ke::test::BoardTest {
 protected:
@@ -42,12 +33,6 @@ protected:
         auto* hub = ke::GameObject::Create("Hub");
         auto* commons = hub->AddComponent<QZ_Commons>();
         commons->popupContinue = hub->AddComponent<QZ_Popup_Continue>();
-    }
-    std::vector<QZ_ScrewController*> OfColor(COLOR_TYPE c) const {
-        std::vector<QZ_ScrewController*> out;
-        for (auto* s : Screws())
-            if (s->_ColorType == c) out.push_back(s);
-        return out;
     }
     std::vector<QZ_Slot*> Row() const {
         std::vector<QZ_Slot*> out;
@@ -88,9 +73,9 @@ TEST_F(MoveTest, CoveredScrewsAndAnArmedHammerRefuseTheTap) {
 }
 
 TEST_F(MoveTest, ASecondTapOnAFlyingScrewDoesNothing) {
-    WriteLevel(2, Nine());
+    WriteLevel(2, ke::test::NineScrewLevel());
     LoadLevel(2);
-    QZ_ScrewController* s = OfColor(COLOR_TYPE::Aqua).front();
+    QZ_ScrewController* s = ScrewsOfColor(COLOR_TYPE::Aqua).front();
     Tap(s);
     ke::Ref<QZ_Slot> first = s->slot;
     Tap(s);
@@ -101,7 +86,7 @@ TEST_F(MoveTest, ASecondTapOnAFlyingScrewDoesNothing) {
 }
 
 TEST_F(MoveTest, DestinationChoiceTable) {
-    WriteLevel(2, Nine());
+    WriteLevel(2, ke::test::NineScrewLevel());
     LoadLevel(2);
     QZ_GameManager* gm = QZ_GameManager::instance.Get();
     ASSERT_EQ(Active()->_ColorType, COLOR_TYPE::PaleGreen);
@@ -122,10 +107,10 @@ TEST_F(MoveTest, DestinationChoiceTable) {
 }
 
 TEST_F(MoveTest, TheRowIsJudgedAtTheEndOfTheMoveNotAtArrival) {
-    WriteLevel(2, Nine());
+    WriteLevel(2, ke::test::NineScrewLevel());
     LoadLevel(2);
-    auto others = OfColor(COLOR_TYPE::Aqua);
-    for (auto* s : OfColor(COLOR_TYPE::Lavender)) others.push_back(s);
+    auto others = ScrewsOfColor(COLOR_TYPE::Aqua);
+    for (auto* s : ScrewsOfColor(COLOR_TYPE::Lavender)) others.push_back(s);
     for (int i = 0; i < 4; ++i) Tap(others[static_cast<size_t>(i)]);
     StepSeconds(2.0f, kDt);
     QZ_GameManager* gm = QZ_GameManager::instance.Get();
@@ -142,9 +127,9 @@ TEST_F(MoveTest, TheRowIsJudgedAtTheEndOfTheMoveNotAtArrival) {
 }
 
 TEST_F(MoveTest, APlaceTakenMeanwhileSendsTheScrewOnAndAStrandedScrewWaitsForTheNextPlace) {
-    WriteLevel(2, Nine());
+    WriteLevel(2, ke::test::NineScrewLevel());
     LoadLevel(2);
-    auto aqua = OfColor(COLOR_TYPE::Aqua);
+    auto aqua = ScrewsOfColor(COLOR_TYPE::Aqua);
     Tap(aqua[0]);
     QZ_Slot* booked = aqua[0]->slot.Get();
     ASSERT_EQ(booked, Row()[0]);
@@ -171,13 +156,13 @@ TEST_F(MoveTest, APlaceTakenMeanwhileSendsTheScrewOnAndAStrandedScrewWaitsForThe
 }
 
 TEST_F(MoveTest, ScrewOfTheActiveColourTakesTheToolboxAndThePowerAddsTheWaitingBox) {
-    WriteLevel(2, Nine());
+    WriteLevel(2, ke::test::NineScrewLevel());
     LoadLevel(2);
-    QZ_ScrewController* green = OfColor(COLOR_TYPE::PaleGreen).front();
+    QZ_ScrewController* green = ScrewsOfColor(COLOR_TYPE::PaleGreen).front();
     Tap(green);
     EXPECT_EQ(green->slot.Get(), Active()->slotsList[0].Get());
     QZ_Global::_extraToolBoxActive = true;
-    QZ_ScrewController* lavender = OfColor(COLOR_TYPE::Lavender).front();
+    QZ_ScrewController* lavender = ScrewsOfColor(COLOR_TYPE::Lavender).front();
     Tap(lavender);
     EXPECT_EQ(lavender->slot.Get(), Waiting()->slotsList[0].Get());
     QZ_Global::_extraToolBoxActive = false;

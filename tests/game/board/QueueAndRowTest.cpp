@@ -35,13 +35,6 @@ public:
     }
 };
 
-LevelSpec Nine() {
-    LevelSpec spec;
-    spec.layers = {{PanelSpec{{-2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
-                    PanelSpec{{2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
-                    PanelSpec{{0, -1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}}}};
-    return spec;
-}
 
 class QueueAndRowTest : public ke::test::BoardTest {
 protected:
@@ -53,20 +46,14 @@ protected:
         commons->popupContinue = hub->AddComponent<QZ_Popup_Continue>();
         commons->popupVictory = hub->AddComponent<QZ_Popup_Victory>();
         hub->AddComponent<CountingQuests>();
-        WriteLevel(2, Nine());
+        WriteLevel(2, ke::test::NineScrewLevel());
         LoadLevel(2);
-    }
-    std::vector<QZ_ScrewController*> OfColor(COLOR_TYPE c) const {
-        std::vector<QZ_ScrewController*> out;
-        for (auto* s : Screws())
-            if (s->_ColorType == c) out.push_back(s);
-        return out;
     }
     QZ_ToolBoxManager* Queue() const { return QZ_ToolBoxManager::instance.Get(); }
     QZ_GenericSlotsManager* Row() const { return QZ_GenericSlotsManager::instance.Get(); }
     // Taps every screw of a colour and waits for the last one to arrive.
     void TakeAll(COLOR_TYPE c) {
-        for (auto* s : OfColor(c)) Tap(s);
+        for (auto* s : ScrewsOfColor(c)) Tap(s);
         StepSeconds(1.46f, kDt);
     }
 };
@@ -176,7 +163,7 @@ TEST_F(QueueAndRowTest, ExtraPlacesJoinTheRowAndTheAdPlaceWalksThenGoes) {
 }
 
 TEST_F(QueueAndRowTest, TheSweepSendsParkedScrewsOfTheActiveColourOnlyWhileTheLevelRuns) {
-    auto lavender = OfColor(COLOR_TYPE::Lavender);
+    auto lavender = ScrewsOfColor(COLOR_TYPE::Lavender);
     Tap(lavender[0]);  // PaleGreen is active: parked in the row
     StepSeconds(2.0f, kDt);
     QZ_Slot* parked = Row()->slotsList[0].Get();
@@ -188,9 +175,9 @@ TEST_F(QueueAndRowTest, TheSweepSendsParkedScrewsOfTheActiveColourOnlyWhileTheLe
     EXPECT_FALSE(parked->isOccupied);
     EXPECT_EQ(lavender[0]->slot.Get(), Queue()->activeToolBox->slotsList[0].Get());
     // While the level is over, nothing is swept.
-    Tap(OfColor(COLOR_TYPE::Aqua)[0]);
+    Tap(ScrewsOfColor(COLOR_TYPE::Aqua)[0]);
     StepSeconds(2.0f, kDt);
-    QZ_Slot* aquaPlace = OfColor(COLOR_TYPE::Aqua)[0]->slot.Get();
+    QZ_Slot* aquaPlace = ScrewsOfColor(COLOR_TYPE::Aqua)[0]->slot.Get();
     QZ_GameManager::instance->isGameOver = true;
     QZ_GameManager::instance->SendScrewsFromTempSlots();
     EXPECT_TRUE(aquaPlace->isOccupied);
