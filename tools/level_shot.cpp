@@ -1,0 +1,101 @@
+// Renders a level offscreen to a PNG, as a player reaching it would see it:
+// the board set up for the given main level counter (its feature flags come
+// from the game's own feature step), a moment after the load.
+//
+// Usage: level_shot LEVEL OUT.png [--level-on N] [--all-features] [--after S]
+//                   [--taps K] [--overlay DIR]
+//   LEVEL   Ni30, WD5 or SP2
+//   --after simulated seconds before the frame (default 1.5)
+//   --taps  the automatic player's first K taps are made first (a board in play)
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
+#include "engine/resources/Resources.h"
+#include "game/core/InfoMaster.h"
+#include "game/core/QZ_StatsData.h"
+#include "game/scenes/GameHost.h"
+#include "game/screens/QZ_SceneManager.h"
+#include "tests/support/AutoPlayer.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: level_shot LEVEL OUT.png [--level-on N] [--all-features] [--after S] [--taps K] [--overlay DIR]\n");
+        return 2;
+    }
+    std::string level = argv[1], out = argv[2];
+    int levelOn = -1, taps = 0;
+    bool all = false;
+    float after = 1.5f;
+    std::optional<std::filesystem::path> overlay;
+    for (int i = 3; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--level-on" && i + 1 < argc) levelOn = std::atoi(argv[++i]);
+        else if (a == "--all-features") all = true;
+        else if (a == "--after" && i + 1 < argc) after = static_cast<float>(std::atof(argv[++i]));
+        else if (a == "--taps" && i + 1 < argc) taps = std::atoi(argv[++i]);
+        else if (a == "--overlay" && i + 1 < argc) overlay = std::filesystem::path(argv[++i]);
+    }
+    std::string prefix = level.substr(0, 2);
+    int number = std::atoi(level.substr(2).c_str());
+    ke::PrefStore store;
+    store.OpenInMemory();
+    ke::Prefs::Install(&store);
+    int rc = 0;
+    {
+        ke::Engine engine;
+        engine.UseManualClock();
+        ke::Resources::SetOverlayFolder(overlay);
+        kelvorn::BuildGameHost();
+        using kelvorn::QZ_StatsData;
+        auto* info = kelvorn::InfoMaster::instance.Get();
+        std::string scene = info->scene_game;
+        if (prefix == "WD") {
+            QZ_StatsData::_WoodenLevelOn(number);
+            scene = info->scene_wooden;
+        } else if (prefix == "SP") {
+            QZ_StatsData::_SplLevelOn(number);
+            scene = info->scene_special;
+        }
+        QZ_StatsData::_LevelOn(prefix == "Ni" ? number : (levelOn > 0 ? levelOn : 1));
+        if (all) {
+            QZ_StatsData::_Feature_Shutter(true);
+            QZ_StatsData::_Feature_Ice(true);
+            QZ_StatsData::_Feature_Bombo(true);
+            QZ_StatsData::_Feature_Rope(true);
+            QZ_StatsData::_Feature_Pattern(true);
+            QZ_StatsData::_Feature_LockKey(true);
+            QZ_StatsData::_Feature_TIMED(true);
+        }
+        kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(scene);
+        if (taps > 0) {
+            ke::test::AutoPlayOptions o;
+            o.maxTaps = taps;
+            ke::test::PlayLoadedLevel(o);
+        }
+        const float step = 1.0f / 60.0f;
+        for (int i = 0, n = static_cast<int>(after / step + 0.5f); i < n; ++i) engine.Step(step);
+        auto device = ke::CreateOffscreenDevice();
+        if (!device) return 1;
+        ke::TextRenderer text(*device);
+        ke::RenderContext ctx{*device, text, ke::DefaultSprites()};
+        ke::RenderFrame(ctx);
+        device->Present();
+        if (!device->SaveScreenshot(out)) rc = 1;
+        else std::printf("%s saved at %.2f s\n", out.c_str(), engine.ScaledTime());
+    }
+    ke::Prefs::Install(nullptr);
+    return rc;
+}
