@@ -377,8 +377,18 @@ std::vector<Layer> BuildLayers(const LevelPlan& plan, Rng& rng) {
         layers[0].push_back(std::move(*p));
     }
     if (open.empty()) return {};
+    // Every third layer from the top is fuller: ropes tie screws of one layer
+    // with five others between them, so they need layers of seven or more.
+    std::vector<double> cumulative(static_cast<size_t>(plan.layers) + 1, 0.0);
     for (int i = 0; i < plan.layers; ++i) {
-        int want = plan.screws * (i + 1) / plan.layers - plan.screws * i / plan.layers;
+        bool full = plan.layers >= 3 && (plan.layers - 1 - i) % 3 == 0;
+        cumulative[static_cast<size_t>(i) + 1] = cumulative[static_cast<size_t>(i)] + (full ? 1.7 : 1.0);
+    }
+    auto share = [&](int i) {
+        return static_cast<int>(std::lround(plan.screws * cumulative[static_cast<size_t>(i)] / cumulative.back()));
+    };
+    for (int i = 0; i < plan.layers; ++i) {
+        int want = share(i + 1) - share(i);
         Layer& layer = layers[static_cast<size_t>(i)];
         int have = i == 0 ? total : 0;
         int failures = 0;
@@ -575,8 +585,11 @@ LevelPlan NormalPlan(int n) {
     LevelPlan plan;
     double t = std::clamp((n - 1) / 89.0, 0.0, 1.0);
     plan.layers = std::clamp(static_cast<int>(std::lround(1 + 14 * std::pow(t, 0.85))), 1, 15);
-    plan.screws = RoundTo3(6 + 78 * std::pow(std::clamp((n - 1) / 99.0, 0.0, 1.0), 0.9));
+    plan.screws = RoundTo3(6 + 66 * std::pow(std::clamp((n - 1) / 99.0, 0.0, 1.0), 0.9));
     if (n == 1) plan.screws = 6;
+    // Hard levels shuffle their colours harder (every fifth from 15 on):
+    // they get a lighter board.
+    if (n >= 11 && n % 5 == 0) plan.screws = RoundTo3(plan.screws * 0.85);
     plan.shapes = {Shape::Bar, Shape::Rect, Shape::RoundSquare};
     if (n >= 3) plan.shapes.push_back(Shape::Circle);
     if (n >= 6) plan.shapes.push_back(Shape::Triangle);
@@ -619,16 +632,6 @@ uint64_t Seed(const std::string& kind, int n, int variant) {
     return h ^ (static_cast<uint64_t>(n) * 0x9E3779B97F4A7C15ull) ^ (static_cast<uint64_t>(variant) << 48);
 }
 
-// The states a player may bring to a level: normal levels at their own
-// number; wooden and special levels at an early counter, a hard level with
-// ropes, a timed level with stars, and a hard timed level with everything on.
-std::vector<ke::test::AutoPlayLevel> Conditions(const std::string& kind, int n) {
-    using kelvorn::LevelKind;
-    if (kind == "Ni") return {{LevelKind::Normal, n, n, false}};
-    LevelKind k = kind == "WD" ? LevelKind::Wooden : LevelKind::Special;
-    return {{k, n, 1, false}, {k, n, 25, false}, {k, n, 36, false}, {k, n, 60, true}};
-}
-
 struct Outcome {
     bool ok = false;
     int variant = 0;
@@ -648,7 +651,8 @@ Outcome Generate(const std::filesystem::path& out, const std::string& kind, int 
         bool won = true;
         if (verify) {
             ke::Resources::ClearCache();
-            for (const ke::test::AutoPlayLevel& c : Conditions(kind, n)) {
+            kelvorn::LevelKind k = kind == "Ni" ? kelvorn::LevelKind::Normal : kind == "WD" ? kelvorn::LevelKind::Wooden : kelvorn::LevelKind::Special;
+            for (const ke::test::AutoPlayLevel& c : ke::test::ShippedLevelConditions(k, n)) {
                 ke::test::AutoPlayResult r = ke::test::PlayLevel(c, out);
                 verdict += fmt::format(" [{} {} {:.0f}s]", c.levelOn, r.won ? "won" : "lost", r.seconds);
                 if (!r.won) {

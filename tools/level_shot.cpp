@@ -7,6 +7,7 @@
 //   LEVEL   Ni30, WD5 or SP2
 //   --after simulated seconds before the frame (default 1.5)
 //   --taps  the automatic player's first K taps are made first (a board in play)
+//   --zoom X Y H  the camera looks at world (X, Y) with half height H
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -23,7 +24,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/board/QZ_ScrewController.h"
+#include "game/board/QZ_ScrewsManager.h"
 #include "game/core/InfoMaster.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/scenes/GameHost.h"
@@ -32,7 +36,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: level_shot LEVEL OUT.png [--level-on N] [--all-features] [--after S] [--taps K] [--overlay DIR]\n");
+        std::fprintf(stderr, "usage: level_shot LEVEL OUT.png [--level-on N] [--all-features] [--after S] [--taps K] [--overlay DIR] [--zoom X Y H]\n");
         return 2;
     }
     std::string level = argv[1], out = argv[2];
@@ -40,6 +44,7 @@ int main(int argc, char** argv) {
     bool all = false;
     float after = 1.5f;
     std::optional<std::filesystem::path> overlay;
+    std::optional<ke::Vec3> zoom;  // world x, y and the camera's half height
     for (int i = 3; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--level-on" && i + 1 < argc) levelOn = std::atoi(argv[++i]);
@@ -47,6 +52,11 @@ int main(int argc, char** argv) {
         else if (a == "--after" && i + 1 < argc) after = static_cast<float>(std::atof(argv[++i]));
         else if (a == "--taps" && i + 1 < argc) taps = std::atoi(argv[++i]);
         else if (a == "--overlay" && i + 1 < argc) overlay = std::filesystem::path(argv[++i]);
+        else if (a == "--zoom" && i + 3 < argc) {
+            zoom = {static_cast<float>(std::atof(argv[i + 1])), static_cast<float>(std::atof(argv[i + 2])),
+                    static_cast<float>(std::atof(argv[i + 3]))};
+            i += 3;
+        }
     }
     std::string prefix = level.substr(0, 2);
     int number = std::atoi(level.substr(2).c_str());
@@ -87,6 +97,20 @@ int main(int argc, char** argv) {
         }
         const float step = 1.0f / 60.0f;
         for (int i = 0, n = static_cast<int>(after / step + 0.5f); i < n; ++i) engine.Step(step);
+        if (std::getenv("KE_SHOT_LIST"))
+            if (auto* sm = kelvorn::QZ_ScrewsManager::instance.Get())
+                for (const auto& r : sm->screwsList)
+                    if (auto* s = r.Get(); s && s->_cover != kelvorn::SCREW_COVER::NONE) {
+                        ke::Vec3 p = ke::Camera::main()->WorldToScreenPoint(s->transform()->position());
+                        ke::Vec3 w = s->transform()->position();
+                        std::printf("%s %s at world (%.2f, %.2f), screen (%.0f, %.0f)\n", s->name().c_str(),
+                                    kelvorn::ToString(s->_cover).c_str(), w.x, w.y, p.x, 1920 - p.y);
+                    }
+        if (zoom) {
+            ke::Camera* cam = ke::Camera::main();
+            cam->transform()->SetPosition({zoom->x, zoom->y, -10});
+            cam->orthographicSize = zoom->z;
+        }
         auto device = ke::CreateOffscreenDevice();
         if (!device) return 1;
         ke::TextRenderer text(*device);

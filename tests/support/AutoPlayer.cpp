@@ -56,7 +56,7 @@ using kelvorn::SCREW_TYPE;
 // Enough for a freed panel to fall clear of what it covered.
 constexpr float kFallWait = 0.9f;
 // Nothing tappable and nothing moving for this long: the player is stuck.
-constexpr float kStallSeconds = 30.0f;
+constexpr float kStallSeconds = 12.0f;
 
 bool Alive(QZ_ScrewController* s) { return s && s->gameObject()->activeInHierarchy(); }
 
@@ -181,6 +181,10 @@ private:
             std::fprintf(stderr, "%s %s alive=%d clicked=%d cover=%s type=%d at (%.2f %.2f) blockers=%zu panel=%s\n", s->name().c_str(),
                          kelvorn::ToString(s->_ColorType).c_str(), Alive(s), s->_clicked, kelvorn::ToString(s->_cover).c_str(),
                          (int)s->_type, p.x, p.y, Alive(s) ? Blockers(s).size() : 0, s->_panelController ? s->_panelController->name().c_str() : "-");
+            if (auto* rope = s->_ropeAssigned.Get(); rope && s->_cover == SCREW_COVER::ROPE) {
+                QZ_ScrewController* o = rope->_screw1.Get() == s ? rope->_screw2.Get() : rope->_screw1.Get();
+                std::fprintf(stderr, "    roped to %s\n", o ? o->name().c_str() : "-");
+            }
             if (Alive(s) && !s->_clicked)
                 for (Component* b : Blockers(s)) {
                     Vec3 q = b->transform()->position();
@@ -344,15 +348,23 @@ private:
         if (settling) return nullptr;
 
         // 3. Park what frees the most, best what the active box waits for.
-        bool lockNeeded = false;
-        for (QZ_ScrewController* s : board)
+        // The row's last free place but one is kept for a move that opens a
+        // shutter the active box waits on, or that frees one of its screws.
+        bool lockNeeded = false, shutterWaits = false;
+        for (QZ_ScrewController* s : board) {
             if (s->_cover == SCREW_COVER::LOCK && s->_ColorType == activeColour && blockers[s].empty()) lockNeeded = true;
+            if (s->_cover == SCREW_COVER::SHUTTER && s->_ColorType == activeColour && blockers[s].empty())
+                if (auto* sh = s->_shutterAssigned.Get(); sh && sh->gameObject()->activeSelf() && !sh->isOpen) shutterWaits = true;
+        }
         for (Candidate& c : cands) {
-            if (c.rowCost > rowRoom) {
+            auto [nActive, partialAll] = frees(c.screw, &activeColour);
+            // Nothing else has moved for a while: the kept place is all there is.
+            bool waited = t_ - lastTap_ > 3.0f;
+            bool urgent = waited || shutterWaits || nActive > 0 || (c.screw->_cover == SCREW_COVER::KEY && lockNeeded);
+            if (c.rowCost > rowRoom - (urgent ? 0 : 1)) {
                 c.score = -1e9;
                 continue;
             }
-            auto [nActive, partialAll] = frees(c.screw, &activeColour);
             auto [nAll, partial] = frees(c.screw, nullptr);
             (void)partialAll;
             double s = nActive * 100.0 + nAll * 8.0 + partial * 2.0;
@@ -388,6 +400,11 @@ private:
 }  // namespace
 
 AutoPlayResult PlayLoadedLevel(const AutoPlayOptions& options) { return Player(options).Run(); }
+
+std::vector<AutoPlayLevel> ShippedLevelConditions(kelvorn::LevelKind kind, int number) {
+    if (kind == kelvorn::LevelKind::Normal) return {{kind, number, number, false}};
+    return {{kind, number, 1, false}, {kind, number, 25, false}, {kind, number, 36, false}, {kind, number, 60, true}};
+}
 
 AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::filesystem::path>& overlay,
                          const AutoPlayOptions& options) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/scenes/LevelScene.h"
 
@@ -31,7 +32,7 @@ struct AutoPlayResult {
 
 struct AutoPlayOptions {
     float step = 0.02f;
-    float limitSeconds = 900.0f;
+    float limitSeconds = 400.0f;
     int maxTaps = -1;  // stop after this many taps (a board in play), -1: play on
 };
 
@@ -49,6 +50,12 @@ struct AutoPlayLevel {
     int levelOn = 1;  // _LevelOn
     bool allFeatures = false;
 };
+
+// The states a player may bring to a shipped level, which it must be won in:
+// a normal level at its own number; a wooden or special level at an early
+// counter, at a hard level with ropes, at a timed level with stars, and at a
+// hard timed level with every feature on.
+std::vector<AutoPlayLevel> ShippedLevelConditions(kelvorn::LevelKind kind, int number);
 
 // A fresh game (in-memory store, engine, services) per level; the overlay
 // folder, when given, is read before the shipped templates.
