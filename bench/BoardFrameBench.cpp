@@ -1,14 +1,17 @@
 // One frame of the game's largest shipped level at its busiest: several
 // screws in flight, a full toolbox leaving and freed panels falling, stepped
 // headless (logic, tweens, physics; nothing drawn). The automatic player
-// brings the board there, then 30 frames of 1/60 s are timed in CPU time.
+// brings the board to the tap that sets the most going, then the next 2 s
+// of frames of 1/60 s are timed in CPU time: the mean and the worst frame.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -54,7 +57,8 @@ int LargestLevel() {
 
 struct Busy {
     int flying = 0, leaving = 0, falling = 0;
-    int Score() const { return flying + 3 * leaving + 2 * falling; }
+    // All three at once first, then the most of them.
+    int Score() const { return (flying >= 2 && leaving >= 1 && falling >= 1 ? 100 : 0) + flying + 3 * leaving + 2 * falling; }
 };
 
 Busy Measure() {
@@ -71,47 +75,73 @@ Busy Measure() {
     return b;
 }
 
+// A fresh game on the level, played by the automatic player for `taps` taps
+// (all of them when negative); gives the busiest tap seen when scanning.
+struct Run {
+    ke::PrefStore store;
+    std::unique_ptr<ke::Engine> engine;
+    explicit Run(int level) {
+        store.OpenInMemory();
+        ke::Prefs::Install(&store);
+        engine = std::make_unique<ke::Engine>();
+        engine->UseManualClock();
+        kelvorn::BuildGameHost();
+        kelvorn::QZ_StatsData::_LevelOn(level);
+        kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(kelvorn::InfoMaster::instance->scene_game);
+    }
+    ~Run() {
+        ke::Input::Reset();
+        engine.reset();
+        ke::Prefs::Install(nullptr);
+    }
+    // Taps one at a time; false once the level is over.
+    bool Tap() {
+        ke::test::AutoPlayOptions one;
+        one.maxTaps = 1;
+        return ke::test::PlayLoadedLevel(one).reason == "stopped";
+    }
+};
+
+int BusiestTap(int level) {
+    Run run(level);
+    int best = 0, bestScore = -1;
+    for (int taps = 1; taps < 400 && run.Tap(); ++taps) {
+        // What the next moments hold: look a few frames on, then go on from there.
+        Busy b = Measure();
+        if (b.Score() > bestScore) bestScore = b.Score(), best = taps;
+    }
+    return best;
+}
+
 void BM_BusiestFrameOfTheLargestLevel(benchmark::State& state) {
     ke::Log::SetPrintLevel(ke::LogLevel::Error);
     const int level = LargestLevel();
-    constexpr int kFrames = 30;
-    Busy at;
+    const int tap = BusiestTap(level);
+    constexpr int kFrames = 120;  // 2 s: the flights land, the box fills and leaves
     int screws = 0;
+    double worst = 0;
+    Busy peak;
     for (auto _ : state) {
-        ke::PrefStore store;
-        store.OpenInMemory();
-        ke::Prefs::Install(&store);
-        {
-            ke::Engine engine;
-            engine.UseManualClock();
-            kelvorn::BuildGameHost();
-            kelvorn::QZ_StatsData::_LevelOn(level);
-            kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(kelvorn::InfoMaster::instance->scene_game);
-            // Tap by tap until the board is at its busiest for a while.
-            ke::test::AutoPlayOptions one;
-            one.maxTaps = 1;
-            Busy best;
-            for (int taps = 0; taps < 400; ++taps) {
-                ke::test::AutoPlayResult r = ke::test::PlayLoadedLevel(one);
-                if (r.reason != "stopped") break;
-                Busy b = Measure();
-                if (b.flying >= 3 && b.leaving >= 1 && b.falling >= 1) {
-                    best = b;
-                    break;
-                }
-            }
-            at = best.Score() > 0 ? best : Measure();
-            screws = static_cast<int>(kelvorn::QZ_ScrewsManager::instance->screwsList.size());
-            double t0 = CpuSeconds();
-            for (int i = 0; i < kFrames; ++i) engine.Step(1.0f / 60.0f);
-            double t1 = CpuSeconds();
-            state.SetIterationTime((t1 - t0) / kFrames);
-            ke::Input::Reset();
+        Run run(level);
+        for (int t = 0; t < tap; ++t) run.Tap();
+        screws = static_cast<int>(kelvorn::QZ_ScrewsManager::instance->screwsList.size());
+        double total = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            double f0 = CpuSeconds();
+            run.engine->Step(1.0f / 60.0f);
+            double f = CpuSeconds() - f0;
+            total += f;
+            worst = std::max(worst, f);
+            Busy b = Measure();
+            peak.flying = std::max(peak.flying, b.flying);
+            peak.leaving = std::max(peak.leaving, b.leaving);
+            peak.falling = std::max(peak.falling, b.falling);
         }
-        ke::Prefs::Install(nullptr);
+        state.SetIterationTime(total / kFrames);
     }
-    state.SetLabel(fmt::format("Ni{}: {} screws; {} flying, {} box leaving, {} panels falling", level, screws, at.flying, at.leaving,
-                               at.falling));
+    state.counters["worst_frame_us"] = worst * 1e6;
+    state.SetLabel(fmt::format("Ni{} ({} screws), 2 s from tap {}: up to {} flying, {} box leaving, {} panels falling", level, screws,
+                               tap, peak.flying, peak.leaving, peak.falling));
 }
 BENCHMARK(BM_BusiestFrameOfTheLargestLevel)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 

@@ -509,6 +509,7 @@ Json ColliderShape(const Panel& p, Json& fields) {
 // Wood tones and festive colours for the panels that keep their own look.
 const std::array<const char*, 5> kWood = {"#B9834C", "#A8703D", "#C89A62", "#9A6535", "#B37A45"};
 const std::array<const char*, 4> kFestive = {"#D8283A", "#1E9E52", "#E8B730", "#F2F2F2"};
+const std::array<const char*, 5> kHighLayers = {"#5FC8FF", "#FF8FC8", "#FFE066", "#8EE07A", "#B9A0FF"};
 
 Json PanelJson(const Panel& p, int index, int layer, const Style& style) {
     Json shape = SpriteShape(p);
@@ -521,6 +522,10 @@ Json PanelJson(const Panel& p, int index, int layer, const Style& style) {
     } else if (style.kind == Style::Festive) {
         controller["_Color_Override"] = true;
         controller["assignedColor"] = kFestive[static_cast<size_t>(layer) % kFestive.size()];
+    } else if (layer >= 10) {
+        // The colour table tints ten layers; the ones above bring their own.
+        controller["_Color_Override"] = true;
+        controller["assignedColor"] = kHighLayers[static_cast<size_t>(layer - 10) % kHighLayers.size()];
     }
     Json children = Json::array();
     children.push_back({{"name", "Body"},
