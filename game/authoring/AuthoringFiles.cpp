@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Engine.h"
@@ -65,14 +66,19 @@ bool SimplifyFile(const std::filesystem::path& in, const std::filesystem::path& 
     return ok;
 }
 
-bool RemoveDuplicatesFile(const std::filesystem::path& in, const std::filesystem::path& out, DuplicateReport& report) {
+bool RemoveDuplicatesFile(const std::filesystem::path& in, const std::filesystem::path& out, DuplicateReport& report, int depth) {
     ke::GameObject* root = Load(in);
     if (!root) return false;
     ke::GameObject* tool = ke::GameObject::Create("RemoveDuplicateObjects");
     tool->SetActive(false);
     auto* remover = tool->AddComponent<RemoveDuplicateObjects>();
-    std::vector<ke::GameObject*> shapes;
-    for (ke::Transform* t : root->transform()->children()) shapes.push_back(t->gameObject());
+    std::vector<ke::GameObject*> shapes{root};
+    for (int d = 0; d < std::max(1, depth); ++d) {
+        std::vector<ke::GameObject*> below;
+        for (ke::GameObject* g : shapes)
+            for (ke::Transform* t : g->transform()->children()) below.push_back(t->gameObject());
+        shapes = std::move(below);
+    }
     remover->RemoveDuplicates(shapes);
     for (const auto& d : remover->duplicates)
         if (ke::GameObject* g = d.Get()) {
@@ -81,7 +87,8 @@ bool RemoveDuplicatesFile(const std::filesystem::path& in, const std::filesystem
             g->transform()->SetParent(nullptr, false);
             ke::Destroy(g);
         }
-    for (ke::Transform* t : root->transform()->children()) report.kept.push_back(t->gameObject()->name());
+    for (ke::GameObject* g : shapes)
+        if (g->transform()->parent()) report.kept.push_back(g->name());
     bool ok = ke::SaveTemplate(root, out);
     ke::Destroy(root);
     ke::Destroy(tool);

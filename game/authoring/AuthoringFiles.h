@@ -32,9 +32,11 @@ struct DuplicateReport {
     std::vector<std::string> removed;  // names of the duplicates left out
 };
 
-// The root's direct children are the shapes: the first of each kind stays,
+// The shapes are the objects `depth` levels below the root (1: its direct
+// children; 2 for a level template's panels): the first of each kind stays,
 // renamed, the ones that repeat it are left out of the output.
-bool RemoveDuplicatesFile(const std::filesystem::path& in, const std::filesystem::path& out, DuplicateReport& report);
+bool RemoveDuplicatesFile(const std::filesystem::path& in, const std::filesystem::path& out, DuplicateReport& report,
+                          int depth = 1);
 
 // A template whose root "Grid" holds rows x columns copies of the given
 // template (a resource path, or a file) in the x-z plane, centred.
