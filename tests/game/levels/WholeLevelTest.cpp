@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Level {
 };
 
 std::string Prefix(LevelKind k) { return k == LevelKind::Normal ? "Ni" : k == LevelKind::Wooden ? "WD" : "SP"; }
+
+// Names the level in test listings (and so in ctest's names).
+void PrintTo(const Level& level, std::ostream* os) { *os << Prefix(level.kind) << level.number; }
 
 std::vector<Level> Range(LevelKind kind, int first, int last) {
     std::vector<Level> out;
