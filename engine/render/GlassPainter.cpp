@@ -213,4 +213,64 @@ void DrawGlassShadow(RenderDevice& device, const ShapeMesh& mesh, const Affine2&
     device.DrawGeometry(0, s.v, s.idx);
 }
 
+void DrawWood(RenderDevice& device, const ShapeMesh& mesh, const Affine2& xf, Color tint, Color grain) {
+    if (tint.a <= 0 || mesh.fillPoints.empty()) return;
+    Scratch& s = Buffers();
+    s.v.clear();
+    s.idx.clear();
+    const float scale = ScaleOf(xf);
+    const float aa = 1.75f;
+    const float bevel = std::clamp(0.05f * scale, 2.0f, 6.0f);
+    const float ring = std::clamp(0.085f * scale, 3.0f, 10.0f);
+    const float ringWidth = std::clamp(0.03f * scale, 1.5f, 3.5f);
+    const Color base{tint.r, tint.g, tint.b, 1};
+    const Color dark{tint.r * 0.45f, tint.g * 0.38f, tint.b * 0.32f, 1};
+    const Color white = Color::White();
+    const float a = tint.a;
+
+    // The plank: opaque, a little lighter towards the top.
+    for (size_t i = 0; i < mesh.fillPoints.size(); ++i) {
+        float l = mesh.fillLight[i] * 0.35f;
+        Color c = l >= 0 ? Color::Lerp(base, white, l * 0.5f) : Color::Lerp(base, dark, -l);
+        c.a = a;
+        s.v.push_back({xf.Apply(mesh.fillPoints[i]), Rgba8::From(c), {}});
+    }
+    s.idx.insert(s.idx.end(), mesh.fillIndices.begin(), mesh.fillIndices.end());
+
+    PrepareLoops(s, mesh, xf);
+    // Growth rings follow the outline inwards and circle the holes like
+    // knots; each is a thin line fading on both sides.
+    auto line = [&](const Loop& loop, float depth, float alpha) {
+        Rgba8 c = Rgba8::From(grain.WithAlpha(grain.a * alpha * a));
+        Rgba8 clear = c;
+        clear.a = 0;
+        Strip(s, loop, -depth, -(depth + ringWidth * 0.5f), [&](const Loop&, uint32_t) { return std::pair{clear, c}; });
+        Strip(s, loop, -(depth + ringWidth * 0.5f), -(depth + ringWidth), [&](const Loop&, uint32_t) { return std::pair{c, clear}; });
+    };
+    for (const Loop& loop : s.loops) {
+        if (loop.hole) {
+            line(loop, ring * 0.6f, 0.8f);
+            line(loop, ring * 1.5f, 0.45f);
+            continue;
+        }
+        for (int k = 1; k <= 3; ++k) line(loop, bevel + ring * static_cast<float>(k), 0.75f - 0.15f * static_cast<float>(k));
+        // A bevel lit from the top-left, dark on the far side.
+        Strip(s, loop, 0, -bevel, [&](const Loop& l, uint32_t i) {
+            float f = l.facing[i];
+            Rgba8 c = f > 0 ? Mix(base, white, 0.2f + 0.35f * f, a) : Mix(base, dark, 0.3f - 0.5f * f, a);
+            Rgba8 in = Mix(base, base, 0, 0);
+            return std::pair{c, in};
+        });
+    }
+    for (const Loop& loop : s.loops) {
+        // A dark edge and its fade, so the plank stands off what lies below.
+        Rgba8 edge = Rgba8::From(dark.WithAlpha(a));
+        Rgba8 clear = edge;
+        clear.a = 0;
+        Strip(s, loop, 0, -1.2f, [&](const Loop&, uint32_t) { return std::pair{edge, edge}; });
+        Strip(s, loop, aa, 0, [&](const Loop&, uint32_t) { return std::pair{clear, edge}; });
+    }
+    device.DrawGeometry(0, s.v, s.idx);
+}
+
 }  // namespace ke

@@ -20,4 +20,9 @@ void DrawGlass(RenderDevice& device, const ShapeMesh& mesh, const Affine2& xf, C
 // translucent, fading out past its edges, outlined with the border colour.
 void DrawGlassShadow(RenderDevice& device, const ShapeMesh& mesh, const Affine2& xf, Color glass, Color border);
 
+// A wooden plank in the same shape: opaque, the tint its wood, growth rings
+// in the grain colour following the outline and circling the holes, a
+// bevel lit from the top-left and a dark edge.
+void DrawWood(RenderDevice& device, const ShapeMesh& mesh, const Affine2& xf, Color tint, Color grain);
+
 }  // namespace ke

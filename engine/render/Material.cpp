@@ -46,6 +46,9 @@ std::map<std::string, MaterialRef, std::less<>>& Table() {
         Material tinted("Tinted");
         tinted.SetColor("_MainColor", Color::White());
         t["Tinted"] = std::make_shared<const Material>(tinted);
+        Material wood("Wood");
+        wood.SetColor("_GrainColor", Color(0.36f, 0.2f, 0.09f, 0.55f));
+        t["Wood"] = std::make_shared<const Material>(wood);
         return t;
     }();
     return table;

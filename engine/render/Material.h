@@ -11,6 +11,8 @@
 //   _GlassColor and _BorderColor (both present) draw a shape sprite as the
 //                soft drop shadow of a glass panel: the glass colour darkened,
 //                outlined with the border colour
+//   _GrainColor  draws a shape sprite as wood instead of glass: opaque in the
+//                renderer's colour, with growth rings in the grain colour
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"
 
@@ -56,7 +58,8 @@ using MaterialRef = std::shared_ptr<const Material>;
 
 // The shared materials templates name. Built in: "Sprite" (the default, no
 // properties), "PanelShadow" (_GlassColor white at 0.7, _BorderColor
-// (0.5, 0.5, 0.5, 0.4)), "ScrewTop" (_BaseColor white), "Tinted" (_MainColor white).
+// (0.5, 0.5, 0.5, 0.4)), "ScrewTop" (_BaseColor white), "Tinted" (_MainColor white), "Wood" (_GrainColor
+// dark brown, translucent).
 class Materials {
 public:
     static MaterialRef Default();

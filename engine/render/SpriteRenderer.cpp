@@ -82,6 +82,11 @@ void SpriteRenderer::Draw(RenderContext& ctx, const Affine2& objectToDesign, con
             DrawGlassShadow(ctx.device, *sprite->shape, xf, glass * color, border);
             return;
         }
+        Color grain;
+        if (TryGetProperty("_GrainColor", grain)) {
+            DrawWood(ctx.device, *sprite->shape, xf, DrawColor(), grain);
+            return;
+        }
         DrawGlass(ctx.device, *sprite->shape, xf, DrawColor());
         return;
     }

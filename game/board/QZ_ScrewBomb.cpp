@@ -1,8 +1,8 @@
 #include "game/board/QZ_ScrewBomb.h"
 
 #include "engine/render/Animator.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/QZ_BombManager.h"
@@ -23,6 +23,7 @@ void QZ_ScrewBomb::Reflect(ke::TypeBuilder<QZ_ScrewBomb>& t) {
 }
 
 void QZ_ScrewBomb::ShowCounter() {
+    if (auto* label = dynamic_cast<ke::TextMesh*>(_counterText.Get())) label->SetText(std::to_string(blastCounter));
     if (counterChanged) counterChanged(blastCounter);
 }
 

@@ -51,6 +51,11 @@ void BoardTest::LoadLevel(int n, float settleSeconds) {
     StepSeconds(settleSeconds, 0.02f);
 }
 
+void BoardTest::UnloadLevel() {
+    kelvorn::QZ_SceneManager::instance->UnloadAllScenes();
+    StepFrames(3, 0.02f);
+}
+
 void BoardTest::TapAt(Vec2 screen) {
     Input::FeedPointerDown(0, screen);
     StepFrames(1, 0.02f);

@@ -37,6 +37,8 @@ protected:
     // Sets the player's level to n and loads the normal level scene, then
     // steps until the board is set up and the first toolbox has come in.
     void LoadLevel(int n, float settleSeconds = 1.0f);
+    // Unloads the level scene, so that another can be loaded.
+    void UnloadLevel();
     // A full press and release on the screw's tap collider.
     void Tap(kelvorn::QZ_ScrewController* screw);
     void TapAt(Vec2 screen);

@@ -1,0 +1,48 @@
+// The automatic player on small boards: it wins through real taps, one per
+// screw, parking a screw only when the toolbox cannot be served.
+#include <gtest/gtest.h>
+
+#include "game/board/QZ_GenericSlotsManager.h"
+#include "game/board/QZ_ToolBoxManager.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/BoardFixture.h"
+
+namespace kelvorn {
+namespace {
+
+using ke::test::LevelSpec;
+using ke::test::PanelSpec;
+
+class AutoPlayerTest : public ke::test::BoardTest {};
+
+TEST_F(AutoPlayerTest, WinsTwoBarsWithOneTapPerScrew) {
+    LevelSpec spec;
+    spec.layers = {{PanelSpec{{-2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}, PanelSpec{{2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}}};
+    WriteLevel(2, spec);
+    LoadLevel(2, 0.02f);
+    ke::test::AutoPlayResult r = ke::test::PlayLoadedLevel();
+    EXPECT_TRUE(r.won) << r.reason;
+    EXPECT_EQ(r.taps, 4);
+    EXPECT_EQ(r.screws, 4);
+    // Two boxes: the last fill at about 1.5 s after its tap, the count 0.85 s later.
+    EXPECT_GT(r.seconds, 3.0f);
+    EXPECT_LT(r.seconds, 8.0f);
+    EXPECT_TRUE(QZ_ToolBoxManager::instance->VictoryDeclared());
+}
+
+TEST_F(AutoPlayerTest, ParksWhatCoversTheScrewsTheBoxWaitsFor) {
+    // The top bar's screws (made last) fill the first box; the bottom bar's
+    // Aqua screws lie under the middle bar until its Lavender screws go.
+    LevelSpec spec;
+    spec.layers = {{PanelSpec{{0, -1}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}},
+                   {PanelSpec{{0, -1}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}},
+                   {PanelSpec{{0, 2}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}}};
+    WriteLevel(3, spec);
+    LoadLevel(3, 0.02f);
+    ke::test::AutoPlayResult r = ke::test::PlayLoadedLevel();
+    EXPECT_TRUE(r.won) << r.reason;
+    EXPECT_EQ(r.taps, 9);
+}
+
+}  // namespace
+}  // namespace kelvorn
