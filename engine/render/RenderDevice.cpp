@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <cmath>
 
 namespace ke {
 
@@ -118,8 +119,15 @@ void RenderDevice::DrawSpriteSliced(const Sprite& sprite, const Affine2& xf, Rec
     const std::array<float, 4> vs{uv.v0, uv.v0 + sprite.border.top / th, uv.v1 - sprite.border.bottom / th, uv.v1};
     Rgba8 c = Rgba8::From(tint);
     std::array<Vertex, 16> v;
+    // Upright slices meet on whole pixels: the software rasteriser leaves a
+    // one-pixel seam where two pieces meet between pixels.
+    const bool upright = xf.b == 0 && xf.c == 0;
     for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) v[j * 4 + i] = {xf.Apply({xs[i], ys[j]}), c, {us[i], vs[j]}};
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = xf.Apply({xs[i], ys[j]});
+            if (upright) p = {std::round(p.x), std::round(p.y)};
+            v[j * 4 + i] = {p, c, {us[i], vs[j]}};
+        }
     std::array<uint32_t, 54> idx;
     size_t n = 0;
     for (uint32_t j = 0; j < 3; ++j)
