@@ -64,55 +64,9 @@ void UIImage::Draw(UIDrawContext& ctx) {
 }
 
 void UIImage::DrawSliced(UIDrawContext& ctx, Rect r, Color c) {
-    RenderDevice& device = ctx.render.device;
-    const float unitsPerPixel = sliceScale > 0 ? 1.0f / sliceScale : 1.0f;
-    const Affine2& xf = ctx.xf;
-    // Turned or sheared: the device slices it. Upright, the slice lines are put
-    // on whole pixels here, since the software rasteriser leaves one-pixel gaps
-    // between quads that meet between pixels (a pressed, shrunk button).
-    if (std::fabs(xf.b) > 1e-4f || std::fabs(xf.c) > 1e-4f) {
-        device.DrawSpriteSliced(*sprite, xf, r, c, unitsPerPixel);
-        return;
-    }
-    TextureId tex = device.Resolve(sprite->texture);
-    if (tex == 0) return;
-    float k = 1.0f / unitsPerPixel;  // local units per sprite pixel
-    float bl = sprite->border.left * k, br = sprite->border.right * k;
-    float bb = sprite->border.bottom * k, bt = sprite->border.top * k;
-    if (bl + br > r.width) {
-        float f = r.width / (bl + br);
-        bl *= f;
-        br *= f;
-    }
-    if (bb + bt > r.height) {
-        float f = r.height / (bb + bt);
-        bb *= f;
-        bt *= f;
-    }
-    // Design-space grid lines: x left to right, y from the local top down.
-    const std::array<float, 4> lx{r.x, r.x + bl, r.xMax() - br, r.xMax()};
-    const std::array<float, 4> ly{r.yMax(), r.yMax() - bt, r.y + bb, r.y};
-    std::array<float, 4> xs, ys;
-    for (int i = 0; i < 4; ++i) {
-        xs[i] = std::round(xf.a * lx[i] + xf.tx);
-        ys[i] = std::round(xf.d * ly[i] + xf.ty);
-    }
-    const UvRect uv = sprite->Uv();
-    const float tw = static_cast<float>(sprite->texture->width()), th = static_cast<float>(sprite->texture->height());
-    const std::array<float, 4> us{uv.u0, uv.u0 + sprite->border.left / tw, uv.u1 - sprite->border.right / tw, uv.u1};
-    const std::array<float, 4> vs{uv.v0, uv.v0 + sprite->border.top / th, uv.v1 - sprite->border.bottom / th, uv.v1};
-    Rgba8 rgba = Rgba8::From(c);
-    std::array<Vertex, 16> v;
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) v[j * 4 + i] = {{xs[i], ys[j]}, rgba, {us[i], vs[j]}};
-    std::array<uint32_t, 54> idx;
-    size_t n = 0;
-    for (uint32_t j = 0; j < 3; ++j)
-        for (uint32_t i = 0; i < 3; ++i) {
-            uint32_t a = j * 4 + i;
-            for (uint32_t q : {a, a + 1, a + 5, a, a + 5, a + 4}) idx[n++] = q;
-        }
-    device.DrawGeometry(tex, v, idx);
+    // One sprite pixel of the border covers sliceScale canvas pixels; the
+    // device puts upright slice lines on whole pixels.
+    ctx.render.device.DrawSpriteSliced(*sprite, ctx.xf, r, c, sliceScale > 0 ? sliceScale : 1.0f);
 }
 
 void UIImage::DrawFilled(UIDrawContext& ctx, Rect r, Color c) {
