@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include "engine/render/SdlRuntime.h"
+
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -35,20 +37,12 @@ std::optional<Image> Image::LoadPng(const std::string& path) {
         Log::Error("render: cannot read image {}: {}", path, IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    Image img = sdl::ImageFromSurface(loaded);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
+    if (img.width == 0) {
         Log::Error("render: cannot convert image {}: {}", path, SDL_GetError());
         return std::nullopt;
     }
-    Image img(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&img.rgba[static_cast<size_t>(y) * img.width * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(img.width) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return img;
 }
 

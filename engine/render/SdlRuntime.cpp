@@ -1,5 +1,9 @@
 #include "engine/render/SdlRuntime.h"
 
+#include <cstring>
+
+#include "engine/render/Image.h"
+
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -60,6 +64,20 @@ void AcquireBase() { ++gUsers; }
 
 void ReleaseBase() {
     if (gUsers > 0) Release();
+}
+
+Image ImageFromSurface(SDL_Surface* s) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return {};
+    Image img(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&img.rgba[static_cast<size_t>(y) * img.width * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(img.width) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return img;
 }
 
 }  // namespace ke::sdl

@@ -4,7 +4,16 @@
 // shuts SDL down completely (unless another module still holds a subsystem),
 // so sanitizer runs end without leaks.
 
+struct SDL_Surface;
+
+namespace ke {
+class Image;
+}
+
 namespace ke::sdl {
+
+// The surface's pixels as straight RGBA (empty when it cannot be converted).
+Image ImageFromSurface(SDL_Surface* surface);
 
 // SDL video (and events). False when no video driver could start (logged).
 bool AcquireVideo();

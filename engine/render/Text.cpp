@@ -34,19 +34,6 @@ bool ReadFile(const std::string& path, std::vector<char>& out) {
     return !out.empty();
 }
 
-Image FromSurface(SDL_Surface* s) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return {};
-    Image img(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&img.rgba[static_cast<size_t>(y) * img.width * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(img.width) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return img;
-}
 
 bool MultiLine(std::string_view text, const TextStyle& style) {
     return style.wrapWidth > 0 || text.find('\n') != std::string_view::npos;
@@ -143,7 +130,7 @@ const TextImage* TextRenderer::Render(std::string_view text, const TextStyle& st
     }
     Entry e;
     e.key = keyScratch_;
-    Image fillImg = FromSurface(fill);
+    Image fillImg = sdl::ImageFromSurface(fill);
     SDL_FreeSurface(fill);
     e.image.fill = device_.CreateTexture(fillImg);
     e.image.fillSize = {static_cast<float>(fillImg.width), static_cast<float>(fillImg.height)};
@@ -152,7 +139,7 @@ const TextImage* TextRenderer::Render(std::string_view text, const TextStyle& st
     if (outline > 0) {
         if (auto* outFont = static_cast<TTF_Font*>(FontFor(style, outline))) {
             if (SDL_Surface* out = render(outFont)) {
-                Image outImg = FromSurface(out);
+                Image outImg = sdl::ImageFromSurface(out);
                 SDL_FreeSurface(out);
                 e.image.outline = device_.CreateTexture(outImg);
                 e.image.outlinePx = outline;
