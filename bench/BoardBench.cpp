@@ -22,18 +22,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-kelvorn::LevelSpec BigBoard() {
-    kelvorn::LevelSpec spec;
+kelvorn::LevelPlan BigBoard() {
+    kelvorn::LevelPlan plan;
     for (int layer = 0; layer < 15; ++layer) {
-        std::vector<kelvorn::PanelSpec> panels;
+        std::vector<kelvorn::PanelPlan> panels;
         float y = -5.0f + 0.55f * static_cast<float>(layer);
         for (int i = 0; i < 4; ++i) {
             float x = -3.6f + 2.4f * static_cast<float>(i);
             panels.push_back({{x, y + (i % 2) * 1.2f}, {2.3f, 1.0f}, 0.4f, 0, {{-0.76f, 0}, {0, 0}, {0.76f, 0}}});
         }
-        spec.layers.push_back(panels);
+        plan.layers.push_back(panels);
     }
-    return spec;
+    return plan;
 }
 
 void BM_LevelLoadAndSetUp(benchmark::State& state) {

@@ -6,7 +6,7 @@ namespace {
 
 Json Vec(Vec2 v) { return Json::array({v.x, v.y}); }
 
-Json Panel(const PanelSpec& p, int index) {
+Json Panel(const PanelPlan& p, int index) {
     constexpr float kHole = 0.34f;
     Json holes = Json::array();
     for (Vec2 h : p.holes) holes.push_back(Vec(h));
@@ -52,18 +52,18 @@ Json Panel(const PanelSpec& p, int index) {
 
 }  // namespace
 
-Json LevelTemplate(const LevelSpec& spec) {
+Json LevelTemplate(const LevelPlan& plan) {
     Json layers = Json::array();
     int panelIndex = 0;
-    for (size_t i = 0; i < spec.layers.size(); ++i) {
+    for (size_t i = 0; i < plan.layers.size(); ++i) {
         Json panels = Json::array();
-        for (const PanelSpec& p : spec.layers[i]) panels.push_back(Panel(p, panelIndex++));
+        for (const PanelPlan& p : plan.layers[i]) panels.push_back(Panel(p, panelIndex++));
         layers.push_back({{"name", "Layer" + std::to_string(i)}, {"components", {{{"type", "QZ_Layer"}}}}, {"children", panels}});
     }
     Json root = {{"name", "Level"},
                  {"transform", {{"position", Json::array({0, -1.6, 0})}}},
                  {"components",
-                  {{{"type", "QZ_LayersManager"}, {"fields", {{"hasTimer", spec.hasTimer}, {"timerTime", spec.timerTime}}}}}},
+                  {{{"type", "QZ_LayersManager"}, {"fields", {{"hasTimer", plan.hasTimer}, {"timerTime", plan.timerTime}}}}}},
                  {"children", layers}};
     return {{"format", 1}, {"root", root}};
 }

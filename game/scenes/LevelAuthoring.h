@@ -12,7 +12,7 @@ namespace kelvorn {
 using ke::Json;
 using ke::Vec2;
 
-struct PanelSpec {
+struct PanelPlan {
     Vec2 center;
     Vec2 size{3, 1};
     float cornerRadius = 0.4f;
@@ -22,13 +22,13 @@ struct PanelSpec {
     bool textureOverride = false;
 };
 
-struct LevelSpec {
-    std::vector<std::vector<PanelSpec>> layers;  // bottom first
+struct LevelPlan {
+    std::vector<std::vector<PanelPlan>> layers;  // bottom first
     bool hasTimer = false;
     float timerTime = 85;
 };
 
 // The JSON template of a level, in the layout the board expects.
-Json LevelTemplate(const LevelSpec& spec);
+Json LevelTemplate(const LevelPlan& plan);
 
 }  // namespace kelvorn

@@ -14,12 +14,12 @@
 
 namespace ke::test {
 
-LevelSpec NineScrewLevel() {
-    LevelSpec spec;
-    spec.layers = {{PanelSpec{{-2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
-                    PanelSpec{{2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
-                    PanelSpec{{0, -1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}}}};
-    return spec;
+LevelPlan NineScrewLevel() {
+    LevelPlan plan;
+    plan.layers = {{PanelPlan{{-2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
+                    PanelPlan{{2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
+                    PanelPlan{{0, -1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}}}};
+    return plan;
 }
 
 void BoardTest::SetUp() {
@@ -43,7 +43,7 @@ void BoardTest::WriteTemplate(const std::string& path, const Json& doc) {
     Resources::ClearCache();
 }
 
-void BoardTest::WriteLevel(int n, const LevelSpec& spec) { WriteTemplate("Ni/Ni" + std::to_string(n), LevelTemplate(spec)); }
+void BoardTest::WriteLevel(int n, const LevelPlan& plan) { WriteTemplate("Ni/Ni" + std::to_string(n), LevelTemplate(plan)); }
 
 void BoardTest::LoadLevel(int n, float settleSeconds) {
     kelvorn::QZ_StatsData::_LevelOn(n);

@@ -18,13 +18,13 @@ class QZ_ScrewController;
 
 namespace ke::test {
 
-using kelvorn::LevelSpec;
-using kelvorn::PanelSpec;
+using kelvorn::LevelPlan;
+using kelvorn::PanelPlan;
 using kelvorn::LevelTemplate;
 
 // Nine screws in one layer, none covered: Aqua, Lavender and PaleGreen sets;
 // PaleGreen's box comes in first and Lavender's waits behind it.
-LevelSpec NineScrewLevel();
+LevelPlan NineScrewLevel();
 
 class BoardTest : public GameTest {
 protected:
@@ -32,7 +32,7 @@ protected:
     void TearDown() override;
 
     // Writes the template as "Ni/Ni{n}" in the fixture folder.
-    void WriteLevel(int n, const LevelSpec& spec);
+    void WriteLevel(int n, const LevelPlan& plan);
     void WriteTemplate(const std::string& path, const Json& doc);
     // Sets the player's level to n and loads the normal level scene, then
     // steps until the board is set up and the first toolbox has come in.

@@ -10,15 +10,15 @@
 namespace kelvorn {
 namespace {
 
-using ke::test::LevelSpec;
-using ke::test::PanelSpec;
+using ke::test::LevelPlan;
+using ke::test::PanelPlan;
 
 class AutoPlayerTest : public ke::test::BoardTest {};
 
 TEST_F(AutoPlayerTest, WinsTwoBarsWithOneTapPerScrew) {
-    LevelSpec spec;
-    spec.layers = {{PanelSpec{{-2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}, PanelSpec{{2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}}};
-    WriteLevel(2, spec);
+    LevelPlan plan;
+    plan.layers = {{PanelPlan{{-2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}, PanelPlan{{2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}}};
+    WriteLevel(2, plan);
     LoadLevel(2, 0.02f);
     ke::test::AutoPlayResult r = ke::test::PlayLoadedLevel();
     EXPECT_TRUE(r.won) << r.reason;
@@ -33,11 +33,11 @@ TEST_F(AutoPlayerTest, WinsTwoBarsWithOneTapPerScrew) {
 TEST_F(AutoPlayerTest, ParksWhatCoversTheScrewsTheBoxWaitsFor) {
     // The top bar's screws (made last) fill the first box; the bottom bar's
     // Aqua screws lie under the middle bar until its Lavender screws go.
-    LevelSpec spec;
-    spec.layers = {{PanelSpec{{0, -1}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}},
-                   {PanelSpec{{0, -1}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}},
-                   {PanelSpec{{0, 2}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}}};
-    WriteLevel(3, spec);
+    LevelPlan plan;
+    plan.layers = {{PanelPlan{{0, -1}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}},
+                   {PanelPlan{{0, -1}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}},
+                   {PanelPlan{{0, 2}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}}};
+    WriteLevel(3, plan);
     LoadLevel(3, 0.02f);
     ke::test::AutoPlayResult r = ke::test::PlayLoadedLevel();
     EXPECT_TRUE(r.won) << r.reason;

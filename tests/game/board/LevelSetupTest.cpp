@@ -30,8 +30,8 @@
 namespace kelvorn {
 namespace {
 
-using ke::test::LevelSpec;
-using ke::test::PanelSpec;
+using ke::test::LevelPlan;
+using ke::test::PanelPlan;
 
 class LevelSetupTest : public ke::test::BoardTest {
 protected:
@@ -42,12 +42,12 @@ protected:
     }
 };
 
-PanelSpec Bar(ke::Vec2 at, std::vector<ke::Vec2> holes = {{-1, 0}, {1, 0}}) { return PanelSpec{at, {3, 1}, 0.4f, 0, holes}; }
+PanelPlan Bar(ke::Vec2 at, std::vector<ke::Vec2> holes = {{-1, 0}, {1, 0}}) { return PanelPlan{at, {3, 1}, 0.4f, 0, holes}; }
 
 TEST_F(LevelSetupTest, OneLayerTwoPanelsGetScrewsColoursAndToolboxes) {
-    LevelSpec spec;
-    spec.layers = {{PanelSpec{{-2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}, PanelSpec{{2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}}};
-    WriteLevel(2, spec);
+    LevelPlan plan;
+    plan.layers = {{PanelPlan{{-2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}, PanelPlan{{2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}}};
+    WriteLevel(2, plan);
     ke::LogCapture log;
     LoadLevel(2);
     EXPECT_EQ(log.Count(ke::LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
@@ -83,9 +83,9 @@ TEST_F(LevelSetupTest, OneLayerTwoPanelsGetScrewsColoursAndToolboxes) {
 
 
 TEST_F(LevelSetupTest, ThreeLayersAreNumberedLayeredAndDepthOffset) {
-    LevelSpec spec;
-    spec.layers = {{Bar({0, -2})}, {Bar({0, 0})}, {Bar({0, 2}, {{-1, 0}, {0, 0}, {1, 0}})}};
-    WriteLevel(2, spec);
+    LevelPlan plan;
+    plan.layers = {{Bar({0, -2})}, {Bar({0, 0})}, {Bar({0, 2}, {{-1, 0}, {0, 0}, {1, 0}})}};
+    WriteLevel(2, plan);
     LoadLevel(2);
     QZ_LayersManager* lm = QZ_LayersManager::instance.Get();
     ASSERT_EQ(lm->layersList.size(), 3u);
@@ -114,17 +114,17 @@ TEST_F(LevelSetupTest, ThreeLayersAreNumberedLayeredAndDepthOffset) {
 }
 
 TEST_F(LevelSetupTest, FifteenLayersAreTheMostAndTheSecondToTopTestsOnlyTheTop) {
-    LevelSpec spec;
-    for (int i = 0; i < 15; ++i) spec.layers.push_back({Bar({(i % 3 - 1) * 3.0f, -4.0f + 0.5f * static_cast<float>(i)})});
-    WriteLevel(3, spec);
+    LevelPlan plan;
+    for (int i = 0; i < 15; ++i) plan.layers.push_back({Bar({(i % 3 - 1) * 3.0f, -4.0f + 0.5f * static_cast<float>(i)})});
+    WriteLevel(3, plan);
     LoadLevel(3);
     QZ_LayersManager* lm = QZ_LayersManager::instance.Get();
     ASSERT_EQ(lm->layersList.size(), 15u);
     auto* second = lm->layersList[13]->screwControllers[0]->GetComponent<Util_CircleCollisionChecker>();
     EXPECT_EQ(second->OtherLayerCheck, (std::vector<std::string>{"Layer15"}));
 
-    spec.layers.push_back({Bar({0, 3})});
-    WriteLevel(4, spec);
+    plan.layers.push_back({Bar({0, 3})});
+    WriteLevel(4, plan);
     ke::LogCapture log;
     QZ_SceneManager::instance->UnloadAllScenes();
     ke::test::StepFrames(3, 0.02f);
@@ -152,9 +152,9 @@ TEST_F(LevelSetupTest, BrokenTemplatesAreRefusedWithOneErrorAndTheToast) {
     };
     int n = 5;
     for (const auto& c : cases) {
-        LevelSpec spec;
-        spec.layers = {{Bar({0, 0})}};
-        ke::Json doc = ke::test::LevelTemplate(spec);
+        LevelPlan plan;
+        plan.layers = {{Bar({0, 0})}};
+        ke::Json doc = ke::test::LevelTemplate(plan);
         c.breakIt(doc);
         WriteTemplate("Ni/Ni" + std::to_string(n), doc);
         ke::LogCapture log;
@@ -169,9 +169,9 @@ TEST_F(LevelSetupTest, BrokenTemplatesAreRefusedWithOneErrorAndTheToast) {
 }
 
 TEST_F(LevelSetupTest, PanelsStayKinematicFor0p1sAndAHolelessPanelFallsIntoTheKillZoneOnce) {
-    LevelSpec spec;
-    spec.layers = {{Bar({-2, 0}), PanelSpec{{2, 0}, {2, 1}, 0.4f, 0, {}}}};
-    WriteLevel(2, spec);
+    LevelPlan plan;
+    plan.layers = {{Bar({-2, 0}), PanelPlan{{2, 0}, {2, 1}, 0.4f, 0, {}}}};
+    WriteLevel(2, plan);
     QZ_StatsData::_LevelOn(2);
     QZ_SceneManager::instance->LoadSceneAdditive(InfoMaster::instance->scene_game);
     ke::test::StepFrames(2, 0.02f);
@@ -192,13 +192,13 @@ TEST_F(LevelSetupTest, PanelsStayKinematicFor0p1sAndAHolelessPanelFallsIntoTheKi
 }
 
 TEST_F(LevelSetupTest, ColourAndTextureOverrides) {
-    LevelSpec spec;
-    PanelSpec red = Bar({-2, 0});
+    LevelPlan plan;
+    PanelPlan red = Bar({-2, 0});
     red.colorOverride = true;
-    PanelSpec own = Bar({2, 0});
+    PanelPlan own = Bar({2, 0});
     own.textureOverride = true;
-    spec.layers = {{red, own}};
-    WriteLevel(2, spec);
+    plan.layers = {{red, own}};
+    WriteLevel(2, plan);
     LoadLevel(2);
     QZ_Layer* layer = QZ_LayersManager::instance->layersList[0].Get();
     QZ_PanelController* r = layer->panelControllers[0].Get();
@@ -221,9 +221,9 @@ TEST_F(LevelSetupTest, TheFirstSpecialLevelAsksForTheChallengeEvenWithoutATempla
 }
 
 TEST_F(LevelSetupTest, TheEditorSceneLeavesATemplateAsAuthored) {
-    LevelSpec spec;
-    spec.layers = {{Bar({0, 0})}};
-    WriteLevel(2, spec);
+    LevelPlan plan;
+    plan.layers = {{Bar({0, 0})}};
+    WriteLevel(2, plan);
     QZ_StatsData::_LevelOn(2);
     engine->LoadScene("LevelEditor");
     ke::test::StepSeconds(0.5f, 0.02f);
@@ -236,9 +236,9 @@ TEST_F(LevelSetupTest, TheEditorSceneLeavesATemplateAsAuthored) {
 }
 
 TEST_F(LevelSetupTest, TheAdPlaceSaysWhenNoAdIsReady) {
-    LevelSpec spec;
-    spec.layers = {{Bar({0, 0})}};
-    WriteLevel(2, spec);
+    LevelPlan plan;
+    plan.layers = {{Bar({0, 0})}};
+    WriteLevel(2, plan);
     LoadLevel(2);
     QZ_GenericSlotsManager::instance->slotsAd->Click_Ad();
     EXPECT_TRUE(ToastShown("Video Ad, Not Ready"));

@@ -18,8 +18,8 @@
 namespace kelvorn {
 namespace {
 
-using ke::test::LevelSpec;
-using ke::test::PanelSpec;
+using ke::test::LevelPlan;
+using ke::test::PanelPlan;
 using ke::test::StepFrames;
 using ke::test::StepSeconds;
 
@@ -44,11 +44,11 @@ protected:
 };
 
 TEST_F(MoveTest, CoveredScrewsAndAnArmedHammerRefuseTheTap) {
-    LevelSpec spec;
+    LevelPlan plan;
     // The upper bar lies over the lower bar's left screw only.
-    spec.layers = {{PanelSpec{{0, 0}, {4, 1}, 0.4f, 0, {{-1.5f, 0}, {1.5f, 0}}}},
-                   {PanelSpec{{-1.5f, 1.5f}, {1.2f, 3.4f}, 0.4f, 0, {{0, 1.3f}, {0, 0.6f}}}}};
-    WriteLevel(2, spec);
+    plan.layers = {{PanelPlan{{0, 0}, {4, 1}, 0.4f, 0, {{-1.5f, 0}, {1.5f, 0}}}},
+                   {PanelPlan{{-1.5f, 1.5f}, {1.2f, 3.4f}, 0.4f, 0, {{0, 1.3f}, {0, 0.6f}}}}};
+    WriteLevel(2, plan);
     LoadLevel(2);
     QZ_ScrewController* under = ScrewNamed("Screw_0");
     QZ_ScrewController* open = ScrewNamed("Screw_1");

@@ -18,24 +18,24 @@
 namespace kelvorn {
 namespace {
 
-using ke::test::LevelSpec;
-using ke::test::PanelSpec;
+using ke::test::LevelPlan;
+using ke::test::PanelPlan;
 using ke::test::StepSeconds;
 
 constexpr float kDt = 0.02f;
 
 // Twelve screws in one layer, none covered.
-LevelSpec Twelve() {
-    LevelSpec spec;
+LevelPlan Twelve() {
+    LevelPlan plan;
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 2; ++col)
-            spec.layers.resize(1),
-                spec.layers[0].push_back(PanelSpec{{-2.4f + 4.8f * static_cast<float>(col), -1.5f + 3.0f * static_cast<float>(row)},
+            plan.layers.resize(1),
+                plan.layers[0].push_back(PanelPlan{{-2.4f + 4.8f * static_cast<float>(col), -1.5f + 3.0f * static_cast<float>(row)},
                                                    {3.6f, 1},
                                                    0.4f,
                                                    0,
                                                    {{-1.2f, 0}, {0, 0}, {1.2f, 0}}});
-    return spec;
+    return plan;
 }
 
 class ObstaclesTest : public ke::test::BoardTest {

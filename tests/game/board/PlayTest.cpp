@@ -16,8 +16,8 @@
 namespace kelvorn {
 namespace {
 
-using ke::test::LevelSpec;
-using ke::test::PanelSpec;
+using ke::test::LevelPlan;
+using ke::test::PanelPlan;
 
 class PlayTest : public ke::test::BoardTest {
 protected:
@@ -40,10 +40,10 @@ protected:
     }
 };
 
-LevelSpec TwoBars() {
-    LevelSpec spec;
-    spec.layers = {{PanelSpec{{-2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}, PanelSpec{{2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}}};
-    return spec;
+LevelPlan TwoBars() {
+    LevelPlan plan;
+    plan.layers = {{PanelPlan{{-2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}, PanelPlan{{2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}}};
+    return plan;
 }
 
 TEST_F(PlayTest, ScrewArrivesAt1p5sTheRowIsTestedAt1p9sAndTheLevelIsWon) {
@@ -77,11 +77,11 @@ TEST_F(PlayTest, ScrewArrivesAt1p5sTheRowIsTestedAt1p9sAndTheLevelIsWon) {
 }
 
 TEST_F(PlayTest, AFullRowLosesWithTheContinuePopup) {
-    LevelSpec spec;
-    spec.layers = {{PanelSpec{{-2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
-                    PanelSpec{{2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
-                    PanelSpec{{0, -1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}}}};
-    WriteLevel(3, spec);
+    LevelPlan plan;
+    plan.layers = {{PanelPlan{{-2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
+                    PanelPlan{{2.6f, 1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}},
+                    PanelPlan{{0, -1.2f}, {3.6f, 1}, 0.4f, 0, {{-1.2f, 0}, {0, 0}, {1.2f, 0}}}}};
+    WriteLevel(3, plan);
     LoadLevel(3);
     auto screws = Screws();
     ASSERT_EQ(screws.size(), 9u);

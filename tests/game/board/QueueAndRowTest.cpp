@@ -19,8 +19,8 @@
 namespace kelvorn {
 namespace {
 
-using ke::test::LevelSpec;
-using ke::test::PanelSpec;
+using ke::test::LevelPlan;
+using ke::test::PanelPlan;
 using ke::test::StepFrames;
 using ke::test::StepSeconds;
 

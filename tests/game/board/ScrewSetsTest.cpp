@@ -27,22 +27,22 @@
 namespace kelvorn {
 namespace {
 
-using ke::test::LevelSpec;
-using ke::test::PanelSpec;
+using ke::test::LevelPlan;
+using ke::test::PanelPlan;
 
 // One layer of bars, three holes each (the last bar takes what is left),
 // two bars to a row.
-LevelSpec Bars(int screws) {
-    LevelSpec spec;
-    spec.layers.emplace_back();
+LevelPlan Bars(int screws) {
+    LevelPlan plan;
+    plan.layers.emplace_back();
     for (int i = 0; screws > 0; ++i) {
         int holes = std::min(3, screws);
         screws -= holes;
-        PanelSpec p{{i % 2 == 0 ? -2.4f : 2.4f, 4.2f - 1.05f * static_cast<float>(i / 2)}, {4.4f, 0.9f}, 0.4f, 0, {}};
+        PanelPlan p{{i % 2 == 0 ? -2.4f : 2.4f, 4.2f - 1.05f * static_cast<float>(i / 2)}, {4.4f, 0.9f}, 0.4f, 0, {}};
         for (int h = 0; h < holes; ++h) p.holes.push_back({-1.5f + 1.5f * static_cast<float>(h), 0});
-        spec.layers[0].push_back(p);
+        plan.layers[0].push_back(p);
     }
-    return spec;
+    return plan;
 }
 
 class ScrewSetsTest : public ke::test::BoardTest {
