@@ -92,13 +92,7 @@ int main(int argc, char** argv) {
         }
         QZ_StatsData::_LevelOn(prefix == "Ni" ? number : (levelOn > 0 ? levelOn : 1));
         if (all) {
-            QZ_StatsData::_Feature_Shutter(true);
-            QZ_StatsData::_Feature_Ice(true);
-            QZ_StatsData::_Feature_Bombo(true);
-            QZ_StatsData::_Feature_Rope(true);
-            QZ_StatsData::_Feature_Pattern(true);
-            QZ_StatsData::_Feature_LockKey(true);
-            QZ_StatsData::_Feature_TIMED(true);
+            ke::test::TurnOnEveryFeature();
         }
         kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(scene);
         if (taps > 0) {

@@ -422,13 +422,7 @@ AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::fi
         // A normal level is the one the counter names.
         QZ_StatsData::_LevelOn(level.kind == kelvorn::LevelKind::Normal ? level.number : level.levelOn);
         if (level.allFeatures) {
-            QZ_StatsData::_Feature_Shutter(true);
-            QZ_StatsData::_Feature_Ice(true);
-            QZ_StatsData::_Feature_Bombo(true);
-            QZ_StatsData::_Feature_Rope(true);
-            QZ_StatsData::_Feature_Pattern(true);
-            QZ_StatsData::_Feature_LockKey(true);
-            QZ_StatsData::_Feature_TIMED(true);
+            ke::test::TurnOnEveryFeature();
         }
         auto* info = kelvorn::InfoMaster::instance.Get();
         std::string scene = info->scene_game;
@@ -446,6 +440,17 @@ AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::fi
     Resources::SetOverlayFolder(std::nullopt);
     Prefs::Install(nullptr);
     return res;
+}
+
+void TurnOnEveryFeature() {
+    using kelvorn::QZ_StatsData;
+    QZ_StatsData::_Feature_Shutter(true);
+    QZ_StatsData::_Feature_Ice(true);
+    QZ_StatsData::_Feature_Bombo(true);
+    QZ_StatsData::_Feature_Rope(true);
+    QZ_StatsData::_Feature_Pattern(true);
+    QZ_StatsData::_Feature_LockKey(true);
+    QZ_StatsData::_Feature_TIMED(true);
 }
 
 }  // namespace ke::test

@@ -21,6 +21,9 @@
 
 namespace ke::test {
 
+// Every obstacle, star screws and timed levels, as for a player far into the game.
+void TurnOnEveryFeature();
+
 struct AutoPlayResult {
     bool won = false;
     int taps = 0;
