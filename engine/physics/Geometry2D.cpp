@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstddef>
 
+#include "engine/physics/PhysicsLimits.h"
+
 namespace ke {
 namespace {
 
@@ -846,7 +848,7 @@ Path2D MakeRectanglePath(Vec2 c, Vec2 size) {
 }
 
 Path2D MakeCirclePath(Vec2 c, float radius, int segments) {
-    segments = std::max(segments, 3);
+    segments = std::clamp(segments, 3, kMaxShapeSegments);
     Path2D out;
     out.reserve(static_cast<size_t>(segments));
     for (int i = 0; i < segments; ++i) {
@@ -860,6 +862,7 @@ Path2D MakeRoundedRectanglePath(Vec2 c, Vec2 size, float cornerRadius, int segme
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
     float r = std::clamp(cornerRadius, 0.0f, std::min(hx, hy));
     if (r <= 0 || segmentsPerCorner < 1) return MakeRectanglePath(c, size);
+    segmentsPerCorner = std::min(segmentsPerCorner, kMaxShapeSegments / 4);
     Path2D out;
     const Vec2 centers[4] = {{c.x + hx - r, c.y - hy + r}, {c.x + hx - r, c.y + hy - r}, {c.x - hx + r, c.y + hy - r}, {c.x - hx + r, c.y - hy + r}};
     for (int k = 0; k < 4; ++k) {

@@ -61,6 +61,11 @@ BodyType ToWorld(RigidbodyType2D t) {
     return BodyType::Dynamic;
 }
 
+// Equal including NaN: a field the world refused (and keeps refusing) must
+// not be handed to it again every step, nor a refused pose written back.
+bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool Same(Vec2 a, Vec2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
+
 bool BodyShouldBeEnabled(const Rigidbody2D* rb) {
     return rb->enabled() && rb->simulated && rb->gameObject()->activeInHierarchy();
 }
@@ -266,11 +271,11 @@ void PhysicsSystem::BodyDestroyed(Rigidbody2D* rb) {
 
 void PhysicsSystem::ApplyBodyFields(Rigidbody2D::Handle& b) {
     Rigidbody2D* rb = b.owner;
-    if (rb->gravityScale != b.gravityScale) {
+    if (!Same(rb->gravityScale, b.gravityScale)) {
         b.gravityScale = rb->gravityScale;
         world_.SetGravityScale(b.body, b.gravityScale);
     }
-    if (rb->linearDrag != b.linearDrag || rb->angularDrag != b.angularDrag) {
+    if (!Same(rb->linearDrag, b.linearDrag) || !Same(rb->angularDrag, b.angularDrag)) {
         b.linearDrag = rb->linearDrag;
         b.angularDrag = rb->angularDrag;
         world_.SetDamping(b.body, b.linearDrag, b.angularDrag);
@@ -484,7 +489,7 @@ void PhysicsSystem::WriteBack() {
         if (!b.enabled || b.type == BodyType::Static || b.driven) continue;
         Vec2 p = world_.GetPosition(b.body);
         float angle = world_.GetAngle(b.body);
-        if (p == b.pose && angle == b.angle) continue;
+        if (Same(p, b.pose) && Same(angle, b.angle)) continue;
         Transform* t = b.owner->transform();
         t->SetPosition({p.x, p.y, t->position().z});
         Quat q = t->rotation();

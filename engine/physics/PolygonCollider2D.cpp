@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsLimits.h"
 
 namespace ke {
 
@@ -53,6 +57,10 @@ const Path2D& PolygonCollider2D::GetPath(int index) const {
 }
 
 void PolygonCollider2D::SetPathCount(int count) {
+    if (count > kMaxHoles + 1) {
+        Log::Error("Polygon collider of '{}': {} paths, at most {}; the paths stay as they were", name(), count, kMaxHoles + 1);
+        return;
+    }
     std::vector<Path2D> paths;
     for (int i = 0; i < std::max(0, count); ++i) paths.push_back(GetPath(i));
     paths_ = std::move(paths);
@@ -62,8 +70,8 @@ void PolygonCollider2D::SetPathCount(int count) {
 }
 
 void PolygonCollider2D::SetPath(int index, Path2D points) {
-    if (index < 0) {
-        Log::Error("Polygon collider of '{}': path {} does not exist", name(), index);
+    if (index < 0 || index > kMaxHoles) {
+        Log::Error("Polygon collider of '{}': path {} does not exist (0 to {})", name(), index, kMaxHoles);
         return;
     }
     std::vector<Path2D> paths;
@@ -99,10 +107,34 @@ void PolygonCollider2D::ShapesFromPaths() {
     collisionShape_ = drawShape_;
 }
 
+namespace {
+
+// Why a compact description cannot be expanded (it would give points the
+// physics refuses, or ask for unbounded memory), or empty.
+std::string DescriptionFault(const PolygonShapeDesc& d) {
+    auto usable = [](float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; };
+    if (!usable(d.size.x) || !usable(d.size.y))
+        return fmt::format("size ({}, {}) is not finite or beyond {} m", d.size.x, d.size.y, kMaxCoordinate);
+    if (!usable(d.cornerRadius)) return fmt::format("cornerRadius {} is not finite or beyond {} m", d.cornerRadius, kMaxCoordinate);
+    if (d.segments > kMaxShapeSegments) return fmt::format("segments {} is more than {}", d.segments, kMaxShapeSegments);
+    if (d.holeSegments > kMaxShapeSegments) return fmt::format("holeSegments {} is more than {}", d.holeSegments, kMaxShapeSegments);
+    if (!usable(d.holeRadius) || d.holeRadius < 0)
+        return fmt::format("holeRadius {} is negative, not finite or beyond {} m", d.holeRadius, kMaxCoordinate);
+    return {};
+}
+
+}  // namespace
+
 void PolygonCollider2D::ExpandShape() {
     const PolygonShapeDesc& d = desc_;
     if (d.kind.empty() && d.holesFrom.empty()) {
         ShapesFromPaths();
+        return;
+    }
+    if (std::string fault = DescriptionFault(d); !fault.empty()) {
+        Log::Error("Polygon collider of '{}': shape {}; it has no shape", name(), fault);
+        drawShape_ = {};
+        collisionShape_ = {};
         return;
     }
     Path2D outline;
@@ -129,6 +161,13 @@ void PolygonCollider2D::ExpandShape() {
     if (!d.holesFrom.empty()) {
         std::vector<const Transform*> holes;
         FindNamed(transform(), d.holesFrom, holes);
+        if (holes.size() > static_cast<size_t>(kMaxHoles)) {
+            Log::Error("Polygon collider of '{}': {} objects named '{}' give holes, at most {}; it has no shape", name(), holes.size(),
+                       d.holesFrom, kMaxHoles);
+            drawShape_ = {};
+            collisionShape_ = {};
+            return;
+        }
         // Edges of the collision polygon touch the circle from outside.
         float outer = d.holeRadius / std::cos(kPi / kCollisionHoleSides);
         for (const Transform* h : holes) {
