@@ -884,37 +884,54 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
 
     // ---- rationing of contacts in a world with far too many ----
 
-    void CountContacts(SolverWorld& w) {
+    // Contacts per pair of colliders on two dynamic bodies (the only pairs
+    // rationed); returns the most any pair has.
+    int CountContacts(SolverWorld& w) {
         w.pairContacts.clear();
+        int most = 0;
         for (b2Contact* c = w.b2.GetContactList(); c; c = c->GetNext()) {
             const b2Fixture* fa = c->GetFixtureA();
             const b2Fixture* fb = c->GetFixtureB();
-            if (Ours(fa) && Ours(fb)) ++w.pairContacts[PairKey(IndexOf(fa), IndexOf(fb))];
+            if (!Ours(fa) || !Ours(fb) || fa->GetBody()->GetType() != b2_dynamicBody || fb->GetBody()->GetType() != b2_dynamicBody) continue;
+            most = std::max(most, ++w.pairContacts[PairKey(IndexOf(fa), IndexOf(fb))]);
         }
+        return most;
     }
 
     void StartRationing(SolverWorld& w) {
         w.rationing = true;
         ++rationingWorlds;
         CountContacts(w);
-        Log::Warn("Physics: {} contacts among colliders that may meet (shapes stacked on one another?); each two colliders now keep at most {}",
+        Log::Warn("Physics: {} contacts among colliders that may meet (shapes stacked on one another?); two moving colliders with {} of them "
+                  "now pass through each other",
                   w.b2.GetContactCount(), kMaxContactsPerColliderPair);
     }
 
-    // Before a step: counts made exact again, rationing ended where the
-    // overlap is gone.
+    // Before a step: counts made exact again, rationing ended once the
+    // contacts are few again and no pair is piled any more.
     void ReviewRationing() {
         if (rationingWorlds == 0) return;
         for (auto& w : worlds) {
             if (!w->rationing) continue;
-            if (w->b2.GetContactCount() < kContactsBeforeRationing / 2) {
+            int most = CountContacts(*w);
+            if (w->b2.GetContactCount() < kContactsBeforeRationing / 2 && most < kMaxContactsPerColliderPair) {
                 w->rationing = false;
                 w->pairContacts.clear();
                 --rationingWorlds;
-                continue;
             }
-            CountContacts(*w);
         }
+    }
+
+    // A pair of moving colliders with that many contacts is piled into each
+    // other too deeply for the solver to part them: it passes through.
+    bool Piled(const b2Contact* contact) {
+        const b2Fixture* fa = contact->GetFixtureA();
+        const b2Fixture* fb = contact->GetFixtureB();
+        if (fa->GetBody()->GetType() != b2_dynamicBody || fb->GetBody()->GetType() != b2_dynamicBody) return false;
+        SolverWorld* w = WorldOf(fa->GetBody()->GetWorld());
+        if (!w || !w->rationing) return false;
+        auto it = w->pairContacts.find(PairKey(IndexOf(fa), IndexOf(fb)));
+        return it != w->pairContacts.end() && it->second >= kMaxContactsPerColliderPair;
     }
 
     bool Ration(b2Fixture* fa, b2Fixture* fb) {
@@ -986,7 +1003,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         if (!Ours(fa) || !Ours(fb)) return;
         const ColliderSlot& a = colliders[IndexOf(fa)];
         const ColliderSlot& b = colliders[IndexOf(fb)];
-        if (!ForcesMayFlow(a.layer, a.overrides, b.layer, b.overrides)) contact->SetEnabled(false);
+        if (!ForcesMayFlow(a.layer, a.overrides, b.layer, b.overrides) || (rationingWorlds > 0 && Piled(contact))) contact->SetEnabled(false);
     }
 
     // ---- bodies and colliders ----
@@ -1056,8 +1073,11 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         return {};
     }
 
-    // Circle geometry, refused (no fixture) when unusable.
+    // Circle geometry, refused (no fixture) when unusable. On a body whose
+    // pose was refused the shape in its frame is unusable too; that body's
+    // line said it already.
     void SetCircleShape(ColliderSlot& c, Vec2 center, float radius) {
+        bool quiet = bodies[c.body].refused;
         c.kind = ColliderKind::Circle;
         c.center = center;
         c.radius = radius;
@@ -1065,7 +1085,8 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         c.pieces.clear();
         c.refused = false;
         if (!InRange(center, kMaxCoordinate) || !InRange(radius, kMaxCoordinate)) {
-            Log::Error("Physics: circle collider at ({}, {}) with radius {} is not finite or beyond {} m; it stays out of the solver",
+            if (!quiet)
+                Log::Error("Physics: circle collider at ({}, {}) with radius {} is not finite or beyond {} m; it stays out of the solver",
                        center.x, center.y, radius, kMaxCoordinate);
             c.refused = true;
             return;
@@ -1074,6 +1095,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
     }
 
     void SetPolygonShape(ColliderSlot& c, const PolygonWithHoles& shape) {
+        bool quiet = bodies[c.body].refused;
         c.kind = ColliderKind::Polygon;
         c.radius = 0;
         c.poly = {};
@@ -1081,7 +1103,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         c.refused = false;
         std::string refusal = RefuseShape(shape);
         if (!refusal.empty()) {
-            Log::Error("Physics: polygon collider refused: {}; it stays out of the solver", refusal);
+            if (!quiet) Log::Error("Physics: polygon collider refused: {}; it stays out of the solver", refusal);
             c.refused = true;
             return;
         }
@@ -1966,6 +1988,27 @@ std::vector<ColliderId> PhysicsWorld::GetTouching(ColliderId id) const {
         else if (Impl::Hi(key) == id.index) add(Impl::Lo(key));
     }
     return out;
+}
+
+// ---- Diagnostics ----
+
+int PhysicsWorld::SolverWorldCount() const {
+    impl_->Settle();
+    int n = 0;
+    for (const auto& w : impl_->worlds) n += w->bodies > 0 ? 1 : 0;
+    return n;
+}
+
+uint32_t PhysicsWorld::SolverWorldsOf(BodyId id) const {
+    impl_->Settle();
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->worlds : 0u;
+}
+
+int PhysicsWorld::SolverContactCount() const {
+    int n = 0;
+    for (const auto& w : impl_->worlds) n += w->b2.GetContactCount();
+    return n;
 }
 
 }  // namespace ke

@@ -224,6 +224,16 @@ public:
     // Colliders touching this one now whose layer is in its contactCaptureLayers.
     std::vector<ColliderId> GetTouching(ColliderId collider) const;
 
+    // ---- Diagnostics (tests and benchmarks) ----
+    // The solver runs one world per group of bodies that can meet (see the
+    // source). Solver worlds holding any body, and those holding a copy of
+    // this one (bit i: world i; 0 while it is in none); both first bring the
+    // grouping up to date.
+    int SolverWorldCount() const;
+    uint32_t SolverWorldsOf(BodyId body) const;
+    // Contacts the solver keeps now over all its worlds, touching or not.
+    int SolverContactCount() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
