@@ -1,13 +1,17 @@
-// Level load and set-up of the largest board the game allows: 15 layers, 60
-// panels, 180 screws. Times the template parse, the copy and every frame up
-// to the last layer's completion; the 0.1 s the set-up waits costs nothing.
+// Level load and set-up of the largest board the game allows (15 layers, 60
+// panels, 180 screws) and of the largest shipped level. Times the template
+// parse, the copy and every frame up to the last layer's completion; the
+// 0.1 s the set-up waits costs nothing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "bench/BareBox2D.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -36,37 +40,64 @@ kelvorn::LevelPlan BigBoard() {
     return plan;
 }
 
+// level 0: the synthetic board above; otherwise the shipped level of that
+// number (Ni98 and Ni99 are the largest). cold: as the first load of the
+// level in the process (physics finishes each distinct shape once). Frames: the load call (the frame
+// the game makes it in), then each fixed step until the layers are complete
+// and have had a step. "worst_ms" is the dearest of those frames, "floor_ms"
+// the physics floor of the level: its finished bodies and pieces made into
+// bare Box2D bodies and stepped once.
 void BM_LevelLoadAndSetUp(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    const bool cold = state.range(1) != 0;  // no shape finished by an earlier load
     fs::path dir = fs::temp_directory_path() / "kelvorn-bench-board";
-    fs::create_directories(dir / "Ni");
-    std::ofstream(dir / "Ni" / "Ni4.json") << kelvorn::LevelTemplate(BigBoard()).dump();
-    ke::Resources::SetOverlayFolder(dir);
+    if (level == 0) {
+        fs::create_directories(dir / "Ni");
+        std::ofstream(dir / "Ni" / "Ni4.json") << kelvorn::LevelTemplate(BigBoard()).dump();
+        ke::Resources::SetOverlayFolder(dir);
+    }
     ke::PrefStore store;
     store.OpenInMemory();
     ke::Prefs::Install(&store);
     size_t screws = 0;
-    double load = 0, setup = 0, rest = 0;
+    double load = 0, setup = 0, rest = 0, worst = 0, floor = 0;
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<ke::Engine>();
         kelvorn::BuildGameHost();
-        kelvorn::QZ_StatsData::_LevelOn(4);
+        kelvorn::QZ_StatsData::_LevelOn(level == 0 ? 4 : level);
         ke::Resources::ClearCache();
+        if (cold) ke::PhysicsWorld::ForgetFinishedShapes();
         state.ResumeTiming();
         auto t0 = Clock::now();
         kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(kelvorn::InfoMaster::instance->scene_game);
         auto t1 = Clock::now();
+        double frameWorst = ms(t1 - t0);
         engine->Step(0.02f);
         auto t2 = Clock::now();
-        for (int i = 0; i < 7; ++i) engine->Step(0.02f);
-        auto t3 = Clock::now();
+        frameWorst = std::max(frameWorst, ms(t2 - t1));
+        auto prev = t2;
+        for (int i = 0; i < 7; ++i) {
+            engine->Step(0.02f);
+            auto now = Clock::now();
+            frameWorst = std::max(frameWorst, ms(now - prev));
+            prev = now;
+        }
         load += ms(t1 - t0);
         setup += ms(t2 - t1);
-        rest += ms(t3 - t2);
+        rest += ms(prev - t2);
+        worst += frameWorst;
         state.PauseTiming();
         screws = kelvorn::QZ_ScrewsManager::instance->screwsList.size();
+        ke::PhysicsSystem& physics = ke::PhysicsSystem::Get();
+        std::vector<ke::ColliderId> ids;
+        for (ke::Collider2D* c : physics.Colliders()) ids.push_back(physics.ColliderIdOf(c));
+        floor += bench::MicrosecondsOf([&] {
+                     auto bare = bench::CopyToBare(physics.World(), ids, bench::BareLayout::SameWorlds);
+                     bare->Step(0.02f);
+                 }) / 1000.0;
         engine.reset();
         state.ResumeTiming();
     }
@@ -75,9 +106,11 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
     state.counters["load_ms"] = load / n;
     state.counters["setup_ms"] = setup / n;
     state.counters["complete_ms"] = rest / n;
+    state.counters["worst_ms"] = worst / n;
+    state.counters["floor_ms"] = floor / n;
     ke::Prefs::Install(nullptr);
     ke::Resources::SetOverlayFolder(std::nullopt);
 }
-BENCHMARK(BM_LevelLoadAndSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelLoadAndSetUp)->ArgNames({"level", "cold"})->Args({0, 0})->Args({98, 0})->Args({98, 1})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

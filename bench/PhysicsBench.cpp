@@ -1,11 +1,15 @@
 // Physics of the largest board: 15 layers of 4 panels, three holes and three
-// screws per panel (60 panels, 180 screws), a kill zone below.
+// screws per panel (60 panels, 180 screws), a kill zone below. Where a figure
+// has one, its floor is printed beside it from the same run: the same bodies
+// and pieces in bare Box2D, split over worlds as the engine splits them
+// ("floor_us"), and all in one world as before the split ("oneWorld_us").
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/BareBox2D.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -31,6 +35,7 @@ struct BigBoard {
     std::vector<BoardPanel> panels;
     std::vector<Vec2> screwPositions;
     std::vector<int> screwLayers;
+    std::vector<ColliderId> colliders;  // every one, for the bare copies
 };
 
 PolygonWithHoles PanelShape(int layer, int index, int holeSegments, std::vector<Vec2>& holes) {
@@ -78,13 +83,14 @@ BigBoard BuildBoard(bool fullMatrix, int holeSegments) {
             cd.overrides.contactCaptureLayers = LayerBit(0);
             cd.overrides.callbackLayers = kNoLayers;
             p.collider = w.AddPolygon(p.body, shape, cd);
+            b.colliders.push_back(p.collider);
             for (Vec2 h : holes) {
                 BodyDesc sd;
                 sd.position = pos + h;
                 BodyId s = w.CreateBody(sd);
                 ColliderDesc sc;
                 sc.layer = layer;
-                w.AddCircle(s, {0, 0}, kScrewRadius, sc);
+                b.colliders.push_back(w.AddCircle(s, {0, 0}, kScrewRadius, sc));
                 p.screws.push_back(s);
                 b.screwPositions.push_back(pos + h);
                 b.screwLayers.push_back(layer);
@@ -95,7 +101,7 @@ BigBoard BuildBoard(bool fullMatrix, int holeSegments) {
     BodyId kill = w.CreateBody({});
     ColliderDesc kd;
     kd.trigger = true;
-    w.AddPolygon(kill, {MakeRectanglePath({0, -20}, {40, 2}), {}}, kd);
+    b.colliders.push_back(w.AddPolygon(kill, {MakeRectanglePath({0, -20}, {40, 2}), {}}, kd));
     return b;
 }
 
@@ -135,7 +141,20 @@ void BM_BoardStepAllSwinging(benchmark::State& state) {
         b.world->DestroyBody(p.screws[0]);
         b.world->DestroyBody(p.screws[2]);
     }
-    for (auto _ : state) b.world->Step(kDt);
+    auto split = bench::CopyToBare(*b.world, b.colliders, bench::BareLayout::SameWorlds);
+    auto one = bench::CopyToBare(*b.world, b.colliders, bench::BareLayout::OneWorld);
+    double splitUs = 0, oneUs = 0;
+    for (auto _ : state) {
+        b.world->Step(kDt);
+        state.PauseTiming();
+        splitUs += bench::MicrosecondsOf([&] { split->Step(kDt); });
+        oneUs += bench::MicrosecondsOf([&] { one->Step(kDt); });
+        state.ResumeTiming();
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["floor_us"] = splitUs / n;
+    state.counters["oneWorld_us"] = oneUs / n;
+    state.counters["worlds"] = b.world->SolverWorldCount();
 }
 BENCHMARK(BM_BoardStepAllSwinging)->ArgName("holeSegments")->Arg(16)->Arg(12)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -204,6 +223,27 @@ void BM_DecomposePanel(benchmark::State& state) {
     state.counters["pieces"] = static_cast<double>(pieces);
 }
 BENCHMARK(BM_DecomposePanel)->ArgName("holeSegments")->Arg(16)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// The board made and its first step taken, as a level's set-up ends: the
+// world's work (decomposition included) beside the floor, the same finished
+// pieces made into bare bodies and stepped once.
+void BM_BoardSetUpAndFirstStep(benchmark::State& state) {
+    double floorUs = 0;
+    for (auto _ : state) {
+        BigBoard b = BuildBoard(false, 16);
+        b.world->Step(kDt);
+        state.PauseTiming();
+        BigBoard twin = BuildBoard(false, 16);
+        twin.world->SolverWorldCount();  // settled, so the copy splits as the engine does
+        floorUs += bench::MicrosecondsOf([&] {
+            auto bare = bench::CopyToBare(*twin.world, twin.colliders, bench::BareLayout::SameWorlds);
+            bare->Step(kDt);
+        });
+        state.ResumeTiming();
+    }
+    state.counters["floor_us"] = floorUs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BoardSetUpAndFirstStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Bodies, colliders and decomposition of the whole board (a level load's
 // share of physics).

@@ -152,6 +152,10 @@ std::vector<Collider2D*> PhysicsSystem::Colliders() const {
     return out;
 }
 
+ColliderId PhysicsSystem::ColliderIdOf(const Collider2D* c) const {
+    return (c && c->handle_) ? c->handle_->id : ColliderId{};
+}
+
 // ---- bodies ----
 
 Rigidbody2D::Handle* PhysicsSystem::EnsureBody(Rigidbody2D* rb) {

@@ -59,6 +59,8 @@ public:
     Collider2D* ColliderOf(ColliderId id) const;
     // Every collider in the world (no particular order).
     std::vector<Collider2D*> Colliders() const;
+    // The world's handle of a component's collider (null while it has none).
+    ColliderId ColliderIdOf(const Collider2D* c) const;
     int BodyComponentCount() const { return static_cast<int>(bodies_.size()); }
     // Poses of static and kinematic bodies from their transforms, now.
     void SyncTransforms();

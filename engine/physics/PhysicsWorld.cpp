@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <list>
+#include <memory>
+#include <mutex>
 #include <numeric>
 #include <unordered_map>
 
@@ -62,6 +66,10 @@ constexpr float kMinCircleRadius = kMinFeature * 0.5f;
 // correct and only slower.
 constexpr uint32_t kMaxWorlds = 32;
 constexpr uint32_t kCommonWorld = 0;
+// Shapes finished in the background per step: eight panels cost about half
+// a millisecond, and a level's set-up has five idle steps before its layers
+// enter, so forty are ready by then.
+constexpr size_t kShapesPerStep = 8;
 // Dynamic classes beyond this all go into one group rather than paying a
 // pair test for each two of them.
 constexpr size_t kMaxGroupedClasses = 256;
@@ -73,8 +81,101 @@ constexpr size_t kMaxMeetTests = 1u << 16;
 constexpr float kMinCentredInertia = 1.0e-5f;
 
 const PolygonWithHoles kEmptyShape{};
+const PreparedShape kEmptyPrepared{};
 const std::vector<ConvexPiece> kNoPieces{};
 const LayerOverrides kDefaultOverrides{};
+
+// A polygon collider's shape as the solver and the queries use it, made
+// once per distinct shape given.
+struct FinishedShape {
+    PreparedShape poly;
+    std::vector<ConvexPiece> pieces;
+    std::string problem;  // what cleaning dropped, for the warning
+    size_t thin = 0;      // pieces too thin for the solver, left out
+};
+
+// Finished shapes by the exact shape given, for the process: every load of a
+// level makes its panels again (and a level of copies one shape many times),
+// and cleaning and decomposing is most of physics' share of a load.
+class ShapeCache {
+public:
+    // Enough for the distinct panels of many levels; a few megabytes at most.
+    static constexpr size_t kMaxEntries = 256;
+
+    static ShapeCache& Get() {
+        static ShapeCache cache;
+        return cache;
+    }
+
+    std::shared_ptr<const FinishedShape> Find(const PolygonWithHoles& key, uint64_t hash) {
+        std::lock_guard lock(mutex_);
+        auto [lo, hi] = index_.equal_range(hash);
+        for (auto it = lo; it != hi; ++it) {
+            if (!Same(it->second->key, key)) continue;
+            lru_.splice(lru_.begin(), lru_, it->second);
+            return it->second->value;
+        }
+        return nullptr;
+    }
+
+    void Put(PolygonWithHoles key, uint64_t hash, std::shared_ptr<const FinishedShape> value) {
+        std::lock_guard lock(mutex_);
+        if (lru_.size() >= kMaxEntries) {
+            auto last = std::prev(lru_.end());
+            auto [lo, hi] = index_.equal_range(last->hash);
+            for (auto it = lo; it != hi; ++it)
+                if (it->second == last) {
+                    index_.erase(it);
+                    break;
+                }
+            lru_.erase(last);
+        }
+        lru_.push_front({hash, std::move(key), std::move(value)});
+        index_.emplace(hash, lru_.begin());
+    }
+
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        index_.clear();
+        lru_.clear();
+    }
+
+    static uint64_t Hash(const PolygonWithHoles& s) {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&](const Path2D& p) {
+            h = (h ^ p.size()) * 1099511628211ull;
+            for (Vec2 v : p) {
+                uint64_t bits[2] = {};
+                std::memcpy(&bits[0], &v.x, sizeof v.x);
+                std::memcpy(&bits[1], &v.y, sizeof v.y);
+                h = (h ^ bits[0]) * 1099511628211ull;
+                h = (h ^ bits[1]) * 1099511628211ull;
+            }
+        };
+        mix(s.outline);
+        for (const Path2D& hole : s.holes) mix(hole);
+        return h;
+    }
+
+private:
+    struct Node {
+        uint64_t hash;
+        PolygonWithHoles key;
+        std::shared_ptr<const FinishedShape> value;
+    };
+    static bool Same(const Path2D& a, const Path2D& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec2)) == 0);
+    }
+    static bool Same(const PolygonWithHoles& a, const PolygonWithHoles& b) {
+        if (!Same(a.outline, b.outline) || a.holes.size() != b.holes.size()) return false;
+        for (size_t i = 0; i < a.holes.size(); ++i)
+            if (!Same(a.holes[i], b.holes[i])) return false;
+        return true;
+    }
+    std::mutex mutex_;
+    std::list<Node> lru_;
+    std::unordered_multimap<uint64_t, std::list<Node>::iterator> index_;
+};
 
 bool Finite(float v) { return std::isfinite(v); }
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -152,8 +253,11 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         ColliderKind kind = ColliderKind::Circle;
         Vec2 center{};
         float radius = 0;
-        PreparedShape poly;
-        std::vector<ConvexPiece> pieces;
+        // Polygons: the finished shape, or the shape given while it waits to be
+        // finished (at the latest when something needs it).
+        mutable std::shared_ptr<const FinishedShape> geometry;
+        mutable std::unique_ptr<PolygonWithHoles> unfinished;
+        mutable uint64_t unfinishedHash = 0;
         bool refused = false;  // geometry refused: no fixtures
         bool trigger = false;
         int layer = 0;
@@ -162,7 +266,41 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         bool enabled = true;
         uint64_t tag = 0;
         mutable uint32_t queryStamp = 0;
+        const std::vector<ConvexPiece>& Pieces() const {
+            Finish();
+            return geometry ? geometry->pieces : kNoPieces;
+        }
+        const PreparedShape& Poly() const {
+            Finish();
+            return geometry ? geometry->poly : kEmptyPrepared;
+        }
+        void Finish() const {
+            if (!unfinished) return;
+            geometry = FinishShape(*unfinished, unfinishedHash);
+            unfinished.reset();
+        }
     };
+
+    // Cleans and decomposes a shape (or takes it from the cache), with the
+    // warnings its faults deserve.
+    static std::shared_ptr<const FinishedShape> FinishShape(const PolygonWithHoles& shape, uint64_t hash) {
+        std::shared_ptr<const FinishedShape> done = ShapeCache::Get().Find(shape, hash);
+        if (!done) {
+            auto made = std::make_shared<FinishedShape>();
+            PolygonWithHoles cleaned = CleanShape(shape, &made->problem);
+            made->pieces = DecomposeCleanShape(cleaned);
+            size_t before = made->pieces.size();
+            std::erase_if(made->pieces, [](const ConvexPiece& p) { return !PieceFitsSolver(p); });
+            made->thin = before - made->pieces.size();
+            made->poly = PrepareShape(std::move(cleaned));
+            ShapeCache::Get().Put(shape, hash, made);
+            done = std::move(made);
+        }
+        if (done->thin) Log::Warn("Physics: {} pieces of a polygon collider are too thin for the solver and left out", done->thin);
+        if (!done->problem.empty()) Log::Warn("Polygon collider: {}; the rest of the shape is used", done->problem);
+        if (done->pieces.empty()) Log::Warn("Polygon collider: no solid piece is left of the shape, so nothing collides with it");
+        return done;
+    }
 
     // Touching fixture pairs of two colliders, counted so that events speak
     // of the colliders, not of their pieces.
@@ -220,6 +358,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
     bool partitionDirty = false;
     std::vector<uint32_t> dirtyBodies;
     std::vector<uint32_t> forcedBodies;
+    std::vector<std::pair<uint32_t, uint32_t>> unfinishedColliders;  // index, generation
 
     std::unordered_map<uint64_t, PairState> pairs;
     std::vector<uint64_t> dirtyPairs;
@@ -296,7 +435,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
     // Fixtures of this collider exist on every copy of its body.
     bool HasFixtures(const ColliderSlot& c) const {
         if (!c.enabled || c.refused) return false;
-        return c.kind == ColliderKind::Circle ? c.radius >= kMinCircleRadius : !c.pieces.empty();
+        return c.kind == ColliderKind::Circle ? c.radius >= kMinCircleRadius : !c.Pieces().empty();
     }
 
     Vec2 PositionOf(const BodySlot& b) const { return b.copies.empty() ? b.position : FromB2(First(b)->GetPosition()); }
@@ -376,7 +515,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
             body->CreateFixture(&def);
             return;
         }
-        for (const ConvexPiece& piece : c.pieces) {
+        for (const ConvexPiece& piece : c.Pieces()) {
             b2Vec2 pts[b2_maxPolygonVertices];
             for (int i = 0; i < piece.count; ++i) pts[i] = ToB2(piece.points[static_cast<size_t>(i)]);
             b2PolygonShape poly;
@@ -421,7 +560,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
                     add(circle, c.material.density);
                     continue;
                 }
-                for (auto p = c.pieces.rbegin(); p != c.pieces.rend(); ++p) {
+                for (auto p = c.Pieces().rbegin(); p != c.Pieces().rend(); ++p) {
                     b2Vec2 pts[b2_maxPolygonVertices];
                     for (int i = 0; i < p->count; ++i) pts[i] = ToB2(p->points[static_cast<size_t>(i)]);
                     b2PolygonShape poly;
@@ -475,8 +614,8 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
 
     void BuildFixtures(uint32_t index) {
         ColliderSlot& c = colliders[index];
-        if (!HasFixtures(c)) return;
         BodySlot& b = bodies[c.body];
+        if (b.copies.empty() || !HasFixtures(c)) return;
         for (const Copy& copy : b.copies) {
             AddFixtures(copy.body, index, copy.world);
             ApplyMass(b, copy.body);
@@ -972,13 +1111,16 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         constexpr float kSamePlace = 1e-3f;  // m
         constexpr float kSameTurn = 1e-3f;   // rad
         if (a.kind != b.kind || a.trigger != b.trigger) return false;
+        a.Finish();
+        b.Finish();
         if (a.kind == ColliderKind::Circle) {
             if (a.center != b.center || a.radius != b.radius) return false;
-        } else {
-            const Rect& ra = a.poly.bounds;
-            const Rect& rb = b.poly.bounds;
-            if (a.pieces.size() != b.pieces.size() || ra.x != rb.x || ra.y != rb.y || ra.width != rb.width || ra.height != rb.height ||
-                a.poly.shape.outline.size() != b.poly.shape.outline.size() || a.poly.shape.holes.size() != b.poly.shape.holes.size())
+        } else if (a.geometry != b.geometry) {
+            // One shape given twice shares its finished form; compare the rest.
+            const Rect& ra = a.Poly().bounds;
+            const Rect& rb = b.Poly().bounds;
+            if (a.Pieces().size() != b.Pieces().size() || ra.x != rb.x || ra.y != rb.y || ra.width != rb.width || ra.height != rb.height ||
+                a.Poly().shape.outline.size() != b.Poly().shape.outline.size() || a.Poly().shape.holes.size() != b.Poly().shape.holes.size())
                 return false;
         }
         b2Vec2 d = ba->GetPosition() - bb->GetPosition();
@@ -1081,8 +1223,8 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         c.kind = ColliderKind::Circle;
         c.center = center;
         c.radius = radius;
-        c.poly = {};
-        c.pieces.clear();
+        c.geometry.reset();
+        c.unfinished.reset();
         c.refused = false;
         if (!InRange(center, kMaxCoordinate) || !InRange(radius, kMaxCoordinate)) {
             if (!quiet)
@@ -1098,8 +1240,8 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         bool quiet = bodies[c.body].refused;
         c.kind = ColliderKind::Polygon;
         c.radius = 0;
-        c.poly = {};
-        c.pieces.clear();
+        c.geometry.reset();
+        c.unfinished.reset();
         c.refused = false;
         std::string refusal = RefuseShape(shape);
         if (!refusal.empty()) {
@@ -1107,16 +1249,30 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
             c.refused = true;
             return;
         }
-        std::string problem;
-        PolygonWithHoles cleaned = CleanShape(shape, &problem);
-        std::vector<ConvexPiece> pieces = DecomposeCleanShape(cleaned);
-        size_t before = pieces.size();
-        std::erase_if(pieces, [](const ConvexPiece& p) { return !PieceFitsSolver(p); });
-        if (pieces.size() != before) Log::Warn("Physics: {} pieces of a polygon collider are too thin for the solver and left out", before - pieces.size());
-        c.pieces = std::move(pieces);
-        c.poly = PrepareShape(std::move(cleaned));
-        if (!problem.empty()) Log::Warn("Polygon collider: {}; the rest of the shape is used", problem);
-        if (c.pieces.empty()) Log::Warn("Polygon collider: no solid piece is left of the shape, so nothing collides with it");
+        // A body in no world yet (a level's pieces during its set-up) gets
+        // its shape finished in the steps before it enters, a few a step.
+        uint64_t hash = ShapeCache::Hash(shape);
+        c.unfinished = std::make_unique<PolygonWithHoles>(shape);
+        c.unfinishedHash = hash;
+        if (bodies[c.body].copies.empty()) {
+            uint32_t index = static_cast<uint32_t>(&c - colliders.data());
+            unfinishedColliders.push_back({index, c.generation});
+        } else {
+            c.Finish();
+        }
+    }
+
+    // Background work of a step: a few waiting shapes finished.
+    void FinishSomeShapes() {
+        size_t done = 0, i = 0;
+        for (; i < unfinishedColliders.size() && done < kShapesPerStep; ++i) {
+            auto [index, generation] = unfinishedColliders[i];
+            const ColliderSlot& c = colliders[index];
+            if (!c.alive || c.generation != generation || !c.unfinished) continue;
+            c.Finish();
+            ++done;
+        }
+        unfinishedColliders.erase(unfinishedColliders.begin(), unfinishedColliders.begin() + static_cast<std::ptrdiff_t>(i));
     }
 
     // Why a shape cannot even be looked at (too many points, points that are
@@ -1147,7 +1303,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
             float r = radius + c.radius;
             return (local - c.center).SqrLength() <= r * r;
         }
-        return CircleOverlapsShape(c.poly, local, radius);
+        return CircleOverlapsShape(c.Poly(), local, radius);
     }
 
     uint32_t NextStamp() const {
@@ -1239,6 +1395,7 @@ void PhysicsWorld::Step(float dt) {
     }
     m.inStep = true;
     m.Settle();
+    m.FinishSomeShapes();
     for (uint32_t i : m.forcedBodies) {
         Impl::BodySlot& b = m.bodies[i];
         if (!b.alive || !b.forced) continue;
@@ -1740,11 +1897,11 @@ float PhysicsWorld::GetCircleRadius(ColliderId id) const {
 }
 const PolygonWithHoles& PhysicsWorld::GetPolygon(ColliderId id) const {
     const Impl::ColliderSlot* c = impl_->Collider(id);
-    return c ? c->poly.shape : kEmptyShape;
+    return c ? c->Poly().shape : kEmptyShape;
 }
 const std::vector<ConvexPiece>& PhysicsWorld::GetPieces(ColliderId id) const {
     const Impl::ColliderSlot* c = impl_->Collider(id);
-    return c ? c->pieces : kNoPieces;
+    return c ? c->Pieces() : kNoPieces;
 }
 Rect PhysicsWorld::GetBounds(ColliderId id) const {
     const Impl& m = *impl_;
@@ -1759,7 +1916,7 @@ Rect PhysicsWorld::GetBounds(ColliderId id) const {
         hi = p + b2Vec2(c->radius, c->radius);
     } else {
         bool first = true;
-        for (const ConvexPiece& piece : c->pieces)
+        for (const ConvexPiece& piece : c->Pieces())
             for (int i = 0; i < piece.count; ++i) {
                 b2Vec2 p = b2Mul(xf, ToB2(piece.points[static_cast<size_t>(i)]));
                 lo = first ? p : b2Min(lo, p);
@@ -2004,6 +2161,8 @@ uint32_t PhysicsWorld::SolverWorldsOf(BodyId id) const {
     const Impl::BodySlot* b = impl_->Body(id);
     return b ? b->worlds : 0u;
 }
+
+void PhysicsWorld::ForgetFinishedShapes() { ShapeCache::Get().Clear(); }
 
 int PhysicsWorld::SolverContactCount() const {
     int n = 0;

@@ -233,6 +233,9 @@ public:
     uint32_t SolverWorldsOf(BodyId body) const;
     // Contacts the solver keeps now over all its worlds, touching or not.
     int SolverContactCount() const;
+    // Polygon shapes are cleaned and decomposed once per distinct shape for
+    // the process; this forgets them (for measuring a first load).
+    static void ForgetFinishedShapes();
 
 private:
     struct Impl;

@@ -342,6 +342,28 @@ TEST(PhysicsGroupsTest, ContactEventsAndPosesAreTheSameRunForRun) {
     EXPECT_EQ(killEnters, 1);
 }
 
+// A shape given again (the same panel in the next load of a level) is not
+// cleaned and decomposed again; bodies in no world get theirs finished by
+// the steps before they enter, and at once when something asks.
+TEST(PhysicsShapesTest, OneShapeIsFinishedOnceAndWaitingShapesAreReadyWhenAsked) {
+    PhysicsWorld::ForgetFinishedShapes();
+    PolygonWithHoles shape = PanelShape({2.2f, 1.1f}, kTwoHoles);
+    PhysicsWorld first;
+    ColliderId a = first.AddPolygon(first.CreateBody({}), shape);
+    PhysicsWorld second;
+    BodyDesc off;
+    off.enabled = false;
+    BodyId waiting = second.CreateBody(off);
+    ColliderId b = second.AddPolygon(waiting, shape);
+    ColliderId c = second.AddPolygon(waiting, PanelShape({2.3f, 1.1f}, kTwoHoles));
+    ASSERT_FALSE(first.GetPieces(a).empty());
+    EXPECT_EQ(second.GetPieces(b).data(), first.GetPieces(a).data()) << "shared, not made again";
+    EXPECT_FALSE(second.GetPieces(c).empty()) << "finished when asked for";
+    EXPECT_NE(second.GetPieces(c).data(), first.GetPieces(a).data());
+    second.SetBodyEnabled(waiting, true);
+    EXPECT_EQ(second.OverlapPoint({-0.9f, -0.4f}, kAllLayers).size(), 2u);
+}
+
 // ---- Stacked copies ----
 
 // Ten copies of one panel at one spot, each on its own screws: they would
