@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareBox2D.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -129,7 +130,8 @@ void BM_ComponentBoardFrame(benchmark::State& state) {
 BENCHMARK(BM_ComponentBoardFrame)->ArgName("sleeping")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Two screws taken from every panel: 60 panels swinging on their last screw,
-// every transform written back each step.
+// every transform written back each step; beside it the floor, a bare Box2D
+// step of the same bodies split over worlds as the engine splits them.
 void BM_ComponentBoardFrameAllSwinging(benchmark::State& state) {
     Fixture f;
     f.Frames(50);
@@ -138,7 +140,18 @@ void BM_ComponentBoardFrameAllSwinging(benchmark::State& state) {
         Destroy(screws[2]);
     }
     f.Frames(1);
-    for (auto _ : state) f.engine->Step(kDt);
+    PhysicsSystem& physics = PhysicsSystem::Get();
+    std::vector<ColliderId> ids;
+    for (Collider2D* c : physics.Colliders()) ids.push_back(physics.ColliderIdOf(c));
+    auto bare = bench::CopyToBare(physics.World(), ids, bench::BareLayout::SameWorlds);
+    double bareUs = 0;
+    for (auto _ : state) {
+        f.engine->Step(kDt);
+        state.PauseTiming();
+        bareUs += bench::MicrosecondsOf([&] { bare->Step(kDt); });
+        state.ResumeTiming();
+    }
+    state.counters["floor_us"] = bareUs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ComponentBoardFrameAllSwinging)->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 
