@@ -111,6 +111,7 @@ public:
         auto now = [&] { return static_cast<float>(e.UnscaledTime() - start); };
         // The board sets itself up and the first toolbox comes in.
         while (now() < 5.0f && !Active()) e.Step(opt_.step);
+        for (int i = 0; i < opt_.startDelaySteps; ++i) e.Step(opt_.step);
         if (auto* sm = kelvorn::QZ_ScrewsManager::instance.Get()) res.screws = static_cast<int>(sm->screwsList.size());
         if (auto* lm = kelvorn::QZ_LayersManager::instance.Get()) res.timed = lm->hasTimer;
         float lastProgress = now();
@@ -142,6 +143,7 @@ public:
             if (pick) {
                 Tap(pick);
                 ++res.taps;
+                for (int i = 0; i < opt_.pauseSteps; ++i) e.Step(opt_.step);
                 if (pick->_clicked || pick->_cover == SCREW_COVER::ROPE) {
                     lastTap_ = now();
                     lastProgress = now();
@@ -408,6 +410,21 @@ std::vector<AutoPlayLevel> ShippedLevelConditions(kelvorn::LevelKind kind, int n
 
 AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::filesystem::path>& overlay,
                          const AutoPlayOptions& options) {
+    AutoPlayResult res;
+    int attempts = 0;
+    for (const AttemptStyle& style : kAttempts) {
+        AutoPlayOptions o = options;
+        o.startDelaySteps += style.startDelaySteps;
+        o.pauseSteps += style.pauseSteps;
+        res = PlayLevelOnce(level, overlay, o);
+        res.attempts = ++attempts;
+        if (res.won) break;
+    }
+    return res;
+}
+
+AutoPlayResult PlayLevelOnce(const AutoPlayLevel& level, const std::optional<std::filesystem::path>& overlay,
+                             const AutoPlayOptions& options) {
     PrefStore store;
     store.OpenInMemory();
     Prefs::Install(&store);

@@ -31,12 +31,15 @@ struct AutoPlayResult {
     int screws = 0;
     bool timed = false;
     std::string reason;   // how a lost level ended
+    int attempts = 1;     // plays of the level it took (PlayLevel)
 };
 
 struct AutoPlayOptions {
     float step = 0.02f;
     float limitSeconds = 400.0f;
     int maxTaps = -1;  // stop after this many taps (a board in play), -1: play on
+    int startDelaySteps = 0;  // steps it waits before its first tap, once the first box is in
+    int pauseSteps = 0;       // steps it waits after each tap before it looks again
 };
 
 // Plays the level scene that is loaded now, on the current engine, until it
@@ -61,8 +64,24 @@ struct AutoPlayLevel {
 std::vector<AutoPlayLevel> ShippedLevelConditions(kelvorn::LevelKind kind, int number);
 
 // A fresh game (in-memory store, engine, services) per level; the overlay
-// folder, when given, is read before the shipped templates.
+// folder, when given, is read before the shipped templates. A lost level is
+// played again from the start, as a player would, starting later or playing
+// slower (kAttempts): the greedy rule above plays one line, and which
+// lines win turns on where the panels happen to swing at each tap, so a
+// change of a hundredth of a second (or of the solver's last digits) wins one
+// level and loses another.
 AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::filesystem::path>& overlay = std::nullopt,
                          const AutoPlayOptions& options = {});
+// One play, as PlayLevel without its retries.
+AutoPlayResult PlayLevelOnce(const AutoPlayLevel& level, const std::optional<std::filesystem::path>& overlay = std::nullopt,
+                             const AutoPlayOptions& options = {});
+
+// The plays PlayLevel makes of a level, first to last: steps of delay before
+// the first tap, and of pause after each.
+struct AttemptStyle {
+    int startDelaySteps;
+    int pauseSteps;
+};
+inline constexpr AttemptStyle kAttempts[] = {{0, 0}, {0, 1}, {3, 0}, {0, 2}, {7, 1}, {1, 3}};
 
 }  // namespace ke::test

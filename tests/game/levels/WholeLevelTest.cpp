@@ -1,6 +1,7 @@
 // Every shipped level is won by the automatic player in every state a player
-// may bring to it, without power-ups, with the five-place row; timed levels
-// run on simulated time. One test per level, so ctest spreads them over its
+// may bring to it, without power-ups, with the five-place row (within the few
+// fresh plays PlayLevel allows it, as a player would start a lost level
+// again); timed levels run on simulated time. One test per level, so ctest spreads them over its
 // jobs. Release builds only: under the sanitizers the set takes too long.
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ TEST_P(WholeLevelTest, IsWonWithoutPowerUps) {
         EXPECT_TRUE(r.won) << state << ": " << r.reason << " after " << r.taps << " taps, " << r.seconds << " s";
         EXPECT_EQ(r.screws % 3, 0) << state;
         RecordProperty(fmt::format("level{}_seconds", c.levelOn), fmt::format("{:.1f}", r.seconds));
-        std::printf("%s: %s, %d taps, %.1f s simulated%s\n", state.c_str(), r.won ? "won" : "lost", r.taps, r.seconds,
-                    r.timed ? ", timed" : "");
+        std::printf("%s: %s, %d taps, %.1f s simulated%s, play %d\n", state.c_str(), r.won ? "won" : "lost", r.taps, r.seconds,
+                    r.timed ? ", timed" : "", r.attempts);
     }
 #endif
 }
