@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "tests/support/AutoPlayer.h"
+#include "game/authoring/offline/AutoPlayer.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     ke::Log::SetPrintLevel(ke::LogLevel::Warning);
     int lost = 0;
     for (const Item& it : items) {
-        ke::test::AutoPlayLevel level{it.kind, it.number, levelOn, all};
-        ke::test::AutoPlayResult r = ke::test::PlayLevel(level, overlay);
+        kelvorn::AutoPlayLevel level{it.kind, it.number, levelOn, all};
+        kelvorn::AutoPlayResult r = kelvorn::PlayLevel(level, overlay);
         if (!r.won) ++lost;
         std::printf("%s%d levelOn=%d %s taps=%d time=%.1fs screws=%d%s%s%s\n", it.prefix.c_str(), it.number,
                     it.kind == kelvorn::LevelKind::Normal ? it.number : levelOn, r.won ? "won" : "LOST", r.taps, r.seconds,

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/authoring/AuthoringFiles.h"
+#include "game/authoring/offline/AuthoringFiles.h"
 
 int main(int argc, char** argv) {
     std::string in, out;

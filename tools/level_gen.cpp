@@ -23,7 +23,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "tests/support/AutoPlayer.h"
+#include "game/authoring/offline/AutoPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -657,8 +657,8 @@ Outcome Generate(const std::filesystem::path& out, const std::string& kind, int 
         if (verify) {
             ke::Resources::ClearCache();
             kelvorn::LevelKind k = kind == "Ni" ? kelvorn::LevelKind::Normal : kind == "WD" ? kelvorn::LevelKind::Wooden : kelvorn::LevelKind::Special;
-            for (const ke::test::AutoPlayLevel& c : ke::test::ShippedLevelConditions(k, n)) {
-                ke::test::AutoPlayResult r = ke::test::PlayLevel(c, out);
+            for (const kelvorn::AutoPlayLevel& c : kelvorn::ShippedLevelConditions(k, n)) {
+                kelvorn::AutoPlayResult r = kelvorn::PlayLevel(c, out);
                 verdict += fmt::format(" [{} {} {:.0f}s]", c.levelOn, r.won ? "won" : "lost", r.seconds);
                 if (!r.won) {
                     won = false;
@@ -684,7 +684,7 @@ Outcome Generate(const std::filesystem::path& out, const std::string& kind, int 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path out = std::filesystem::path(KE_ASSETS_DIR) / "resources";
+    std::filesystem::path out = ke::Resources::ResourcesFolder();
     std::string onlyKind;
     int first = -1, last = -1, firstVariant = 0;
     bool verify = true;

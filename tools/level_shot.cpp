@@ -37,7 +37,7 @@
 #include "game/core/QZ_StatsData.h"
 #include "game/scenes/GameHost.h"
 #include "game/screens/QZ_SceneManager.h"
-#include "tests/support/AutoPlayer.h"
+#include "game/authoring/offline/AutoPlayer.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -92,13 +92,13 @@ int main(int argc, char** argv) {
         }
         QZ_StatsData::_LevelOn(prefix == "Ni" ? number : (levelOn > 0 ? levelOn : 1));
         if (all) {
-            ke::test::TurnOnEveryFeature();
+            kelvorn::TurnOnEveryFeature();
         }
         kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(scene);
         if (taps > 0) {
-            ke::test::AutoPlayOptions o;
+            kelvorn::AutoPlayOptions o;
             o.maxTaps = taps;
-            ke::test::PlayLoadedLevel(o);
+            kelvorn::PlayLoadedLevel(o);
         }
         const float step = 1.0f / 60.0f;
         const int frames = static_cast<int>(after / step + 0.5f);

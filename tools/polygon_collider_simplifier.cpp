@@ -11,7 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/authoring/AuthoringFiles.h"
+#include "game/authoring/offline/AuthoringFiles.h"
 
 int main(int argc, char** argv) {
     std::string in, out;

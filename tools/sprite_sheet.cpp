@@ -5,6 +5,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/resources/Resources.h"
 
 #include <fmt/format.h>
 
@@ -79,7 +80,7 @@ void DrawScrew(RenderDevice& d, const SpriteRegistry& s, Vec2 at, float size, Co
 
 int main(int argc, char** argv) {
     std::string out = argc > 1 ? argv[1] : "sprite_sheet.png";
-    std::string assets = argc > 2 ? argv[2] : KE_ASSETS_DIR;
+    std::string assets = argc > 2 ? argv[2] : ke::Resources::AssetsRoot().string();
     SpriteRegistry sprites = CreateDefaultSprites(assets);
     std::vector<std::string> names = sprites.Names();
     const int rows = (static_cast<int>(names.size()) + kColumns - 1) / kColumns;

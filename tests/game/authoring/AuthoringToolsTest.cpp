@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/resources/Resources.h"
-#include "game/authoring/AuthoringFiles.h"
+#include "game/authoring/offline/AuthoringFiles.h"
 #include "game/authoring/GridMaker.h"
 #include "game/authoring/LE_PanelManager.h"
 #include "game/authoring/PolygonColliderSimplifier.h"

@@ -1,4 +1,4 @@
-#include "tests/support/AutoPlayer.h"
+#include "game/authoring/offline/AutoPlayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +42,10 @@
 #include "game/scenes/GameHost.h"
 #include "game/screens/QZ_SceneManager.h"
 
-namespace ke::test {
+namespace kelvorn {
+
+using namespace ke;
+
 namespace {
 
 using kelvorn::COLOR_TYPE;
@@ -422,7 +425,7 @@ AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::fi
         // A normal level is the one the counter names.
         QZ_StatsData::_LevelOn(level.kind == kelvorn::LevelKind::Normal ? level.number : level.levelOn);
         if (level.allFeatures) {
-            ke::test::TurnOnEveryFeature();
+            TurnOnEveryFeature();
         }
         auto* info = kelvorn::InfoMaster::instance.Get();
         std::string scene = info->scene_game;
@@ -453,4 +456,4 @@ void TurnOnEveryFeature() {
     QZ_StatsData::_Feature_TIMED(true);
 }
 
-}  // namespace ke::test
+}  // namespace kelvorn
