@@ -60,6 +60,10 @@ struct AutoPlayLevel {
 // hard timed level with every feature on.
 std::vector<AutoPlayLevel> ShippedLevelConditions(LevelKind kind, int number);
 
+// Sets the counters and flags the player brings and loads the level's scene
+// additively, on the current engine with its game host built.
+void LoadLevelAsPlayer(const AutoPlayLevel& level);
+
 // A fresh game (in-memory store, engine, services) per level; the overlay
 // folder, when given, is read before the shipped templates.
 AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::filesystem::path>& overlay = std::nullopt,
