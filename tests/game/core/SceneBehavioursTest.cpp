@@ -44,7 +44,9 @@ protected:
 };
 
 TEST_F(TransformModifierTest, AbsolutePositionPinsTheTargetEvenWhenMovedElsewhere) {
-    ke::Transform* t = ke::GameObject::Create("Target")->transform();
+    ke::Transform* parent = ke::GameObject::Create("Parent")->transform();
+    parent->SetPosition({10, 0, 0});
+    ke::Transform* t = ke::GameObject::Create("Target", parent)->transform();
     t->SetLocalScale({2, 2, 2});
     Util_TransformModifier* m = Modifier(t);
     m->absoluteChange = {3, 4, 0};
@@ -53,6 +55,7 @@ TEST_F(TransformModifierTest, AbsolutePositionPinsTheTargetEvenWhenMovedElsewher
     t->SetPosition({9, 9, 9});
     StepFrames(1);
     ExpectNear(t->position(), {3, 4, 0}, "pinned again");
+    ExpectNear(t->localPosition(), {-7, 4, 0}, "in the world, not below the parent");
     ExpectNear(t->localScale(), {2, 2, 2}, "scale untouched");
     EXPECT_NEAR(AngleOf(t->rotation()), 0, 1e-4f);
 }
@@ -208,6 +211,7 @@ TEST_F(ChangeColorTest, TintsOnlyItsOwnRendererAndLeavesTheSharedMaterial) {
     ke::SpriteRenderer* red = Tinted("Red");
     ke::SpriteRenderer* blue = Tinted("Blue");
     ke::SpriteRenderer* plain = Tinted("Plain");
+    ke::LogCapture log;
     red->gameObject()->AddComponent<Util_ChangeColorAtRuntime>()->newColor = {1, 0, 0, 1};
     blue->gameObject()->AddComponent<Util_ChangeColorAtRuntime>();  // opaque blue by default
     StepFrames(1);
@@ -216,6 +220,7 @@ TEST_F(ChangeColorTest, TintsOnlyItsOwnRendererAndLeavesTheSharedMaterial) {
     EXPECT_EQ(MainColor(plain), ke::Color(1, 1, 1, 1));
     EXPECT_FALSE(red->HasMaterialInstance());
     EXPECT_EQ(red->sharedMaterial().GetColor("_MainColor"), ke::Color(1, 1, 1, 1));
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(ChangeColorTest, FollowsANewColourTheNextFrame) {
