@@ -1,8 +1,6 @@
 // Builds a sample popup from the UI widgets alone (a card with a title, body
 // text, a slider, a short scrolled list with icons and two buttons) over a
 // dimmed backdrop, and renders it offscreen to a PNG, to judge the look.
-// Usage: ui_sample [OUT.png] [--pressed | --time N] (--time: prints the mean
-// time of N more frames, stepped and drawn, after the first)
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +18,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/authoring/offline/ToolArgs.h"
 
 #include <fmt/format.h>
 
@@ -78,9 +77,17 @@ Button* GameButton(const std::string& name, Transform* parent, Vec2 pos, Vec2 si
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = argc > 1 ? argv[1] : "ui_sample.png";
-    bool pressed = argc > 2 && std::string(argv[2]) == "--pressed";
-    int timed = argc > 3 && std::string(argv[2]) == "--time" ? std::max(1, std::atoi(argv[3])) : 0;
+    std::string out = "ui_sample.png";
+    bool pressed = false;
+    int timed = 0;
+    kelvorn::ToolArgs args("ui_sample",
+                           "ui_sample [OUT.png] [--pressed | --time N]\n"
+                           "  --pressed  the claim button held down\n"
+                           "  --time N   prints the mean time of N more frames, stepped and drawn, after the first");
+    args.Word("OUT.png", out, false).Flag("--pressed", pressed).Option("--time", timed);
+    if (auto rc = args.Parse(argc, argv)) return *rc;
+    if (pressed && timed) return args.Fail("--pressed or --time, not both");
+    if (timed < 0) return args.Fail("--time counts frames: 1 or more");
     Engine engine;
     auto device = CreateOffscreenDevice();
     if (!device) return 1;
