@@ -59,9 +59,10 @@ constexpr int kMaxShapeSegments = 1024;
 // the solver's pair finding grows with the square of the overlap (shapes
 // stacked on one another).
 constexpr int kContactsBeforeRationing = 2048;
-// Contacts one pair of colliders keeps while rationed: two panels edge to
-// edge touch with a handful of pieces, a screw in its hole with the twelve
-// around it.
+// Contacts two moving colliders may have in a rationed world before they
+// pass through each other: two panels edge to edge touch with a handful of
+// pieces, copies piled onto each other with dozens. (What holds a body in
+// place, being static, is never rationed.)
 constexpr int kMaxContactsPerColliderPair = 8;
 
 }  // namespace ke

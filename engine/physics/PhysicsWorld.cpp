@@ -1097,7 +1097,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
         const b2Body* ba = fa->GetBody();
         const b2Body* bb = fb->GetBody();
         // Only two moving bodies can pile into each other without bound;
-        // what holds a body (a screw) keeps every contact.
+        // what holds a body (a pin in a hole) keeps every contact.
         if (ba->GetType() != b2_dynamicBody || bb->GetType() != b2_dynamicBody) return true;
         if (Twins(a, ba, b, bb)) return false;
         if (rationingWorlds == 0 && ba->GetWorld()->GetContactCount() < kContactsBeforeRationing) return true;
@@ -1106,7 +1106,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
 
     // Copies of one shape at one pose (a template pasted twice): the solver
     // cannot push them apart and would fight for ever, so they pass through
-    // each other while they coincide.
+    // each other while they lie on one another.
     static bool Twins(const ColliderSlot& a, const b2Body* ba, const ColliderSlot& b, const b2Body* bb) {
         constexpr float kSamePlace = 1e-3f;  // m
         constexpr float kSameTurn = 1e-3f;   // rad
