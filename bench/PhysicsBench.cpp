@@ -228,8 +228,14 @@ BENCHMARK(BM_DecomposePanel)->ArgName("holeSegments")->Arg(16)->Arg(12)->Unit(be
 // world's work (decomposition included) beside the floor, the same finished
 // pieces made into bare bodies and stepped once.
 void BM_BoardSetUpAndFirstStep(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;  // every shape finished anew, as at a level's first load
     double floorUs = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            PhysicsWorld::ForgetFinishedShapes();
+            state.ResumeTiming();
+        }
         BigBoard b = BuildBoard(false, 16);
         b.world->Step(kDt);
         state.PauseTiming();
@@ -243,10 +249,11 @@ void BM_BoardSetUpAndFirstStep(benchmark::State& state) {
     }
     state.counters["floor_us"] = floorUs / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BoardSetUpAndFirstStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BoardSetUpAndFirstStep)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Bodies, colliders and decomposition of the whole board (a level load's
-// share of physics).
+// Bodies and colliders of the whole board as given: shapes are finished, and
+// bodies enter the solver, only at the first step (BM_BoardSetUpAndFirstStep
+// times that).
 void BM_BuildBoard(benchmark::State& state) {
     for (auto _ : state) {
         BigBoard b = BuildBoard(false, static_cast<int>(state.range(0)));
