@@ -26,7 +26,6 @@ protected:
         GameObject* cam = GameObject::Create("Camera");
         cam->transform()->SetPosition({0, 0, -10});
         cam->AddComponent<Camera>()->orthographicSize = 10;
-        Input::Reset();
     }
     ComponentBoard board;
 };
