@@ -20,6 +20,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "game/board/QZ_PanelController.h"
 #include "game/board/QZ_ScrewController.h"
 #include "game/board/QZ_ScrewsManager.h"
@@ -30,7 +31,7 @@
 #include "game/core/QZ_StatsData.h"
 #include "game/scenes/GameHost.h"
 #include "game/screens/QZ_SceneManager.h"
-#include "tests/support/AutoPlayer.h"
+#include "game/authoring/offline/AutoPlayer.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int LargestLevel() {
     int best = 1;
     size_t most = 0;
     for (int n = 1; n <= 100; ++n) {
-        std::ifstream f(fmt::format("{}/resources/Ni/Ni{}.json", KE_ASSETS_DIR, n));
+        std::ifstream f(ke::Resources::ResourcesFolder() / fmt::format("Ni/Ni{}.json", n));
         if (!f) continue;
         std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         size_t holes = 0;
@@ -96,9 +97,9 @@ struct Run {
     }
     // Taps one at a time; false once the level is over.
     bool Tap() {
-        ke::test::AutoPlayOptions one;
+        kelvorn::AutoPlayOptions one;
         one.maxTaps = 1;
-        return ke::test::PlayLoadedLevel(one).reason == "stopped";
+        return kelvorn::PlayLoadedLevel(one).reason == "stopped";
     }
 };
 

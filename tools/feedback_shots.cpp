@@ -1,8 +1,6 @@
 // Renders the feedback layer offscreen to PNG files, to judge its look: two
 // toasts, the message box, the busy overlay and every toast colour, each over
 // a simple coloured backdrop.
-// Usage: feedback_shots [OUT_DIR]   (writes toasts.png, message.png,
-// loading.png and toast_colours.png there; the working directory by default)
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
+#include "game/authoring/offline/ToolArgs.h"
 #include "game/core/QZ_DataManager.h"
 #include "game/scenes/FeedbackUI.h"
 
@@ -90,7 +89,14 @@ bool Take(const std::filesystem::path& file, const std::function<void(Shot&)>& s
 
 int main(int argc, char** argv) {
     using kelvorn::TOAST_COLOR;
-    const std::filesystem::path dir = argc > 1 ? argv[1] : ".";
+    std::string folder = ".";
+    kelvorn::ToolArgs args("feedback_shots",
+                           "feedback_shots [OUT_DIR]\n"
+                           "  writes toasts.png, message.png, loading.png and toast_colours.png into OUT_DIR\n"
+                           "  (the working directory by default)");
+    args.Word("OUT_DIR", folder, false);
+    if (auto rc = args.Parse(argc, argv)) return *rc;
+    const std::filesystem::path dir = folder;
     std::filesystem::create_directories(dir);
     bool ok = true;
     ok &= Take(dir / "toasts.png", [](Shot& s) {

@@ -1,14 +1,6 @@
 // Renders a level offscreen to a PNG, as a player reaching it would see it:
 // the board set up for the given main level counter (its feature flags come
 // from the game's own feature step), a moment after the load.
-//
-// Usage: level_shot LEVEL OUT.png [--level-on N] [--all-features] [--after S]
-//                   [--taps K] [--overlay DIR]
-//   LEVEL   Ni30, WD5 or SP2
-//   --after simulated seconds before the frame (default 1.5)
-//   --taps  the automatic player's first K taps are made first (a board in play)
-//   --zoom X Y H  the camera looks at world (X, Y) with half height H
-//   --toast TEXT, --message TITLE TEXT   a toast and the message box over the board
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -17,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,48 +22,60 @@
 #include "engine/render/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/authoring/offline/AutoPlayer.h"
+#include "game/authoring/offline/LevelGenerator.h"
+#include "game/authoring/offline/ToolArgs.h"
 #include "game/board/QZ_ScrewController.h"
 #include "game/board/QZ_ScrewsManager.h"
-#include "game/core/InfoMaster.h"
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_ToastManager.h"
-#include "game/core/QZ_StatsData.h"
 #include "game/scenes/GameHost.h"
-#include "game/screens/QZ_SceneManager.h"
-#include "tests/support/AutoPlayer.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "level_shot LEVEL OUT.png [--level-on N] [--all-features] [--after S] [--taps K]\n"
+    "                  [--overlay DIR] [--zoom X Y H] [--toast TEXT] [--message TITLE TEXT]\n"
+    "  LEVEL           Ni30, WD5 or SP2\n"
+    "  --level-on      the main level counter for wooden and special levels (default 1)\n"
+    "  --all-features  every feature flag on before the level loads\n"
+    "  --after         simulated seconds before the frame (default 1.5)\n"
+    "  --taps          the automatic player's first K taps are made first (a board in play)\n"
+    "  --overlay       a folder of templates read before the shipped ones\n"
+    "  --zoom X Y H    the camera looks at world (X, Y) with half height H\n"
+    "  --toast TEXT, --message TITLE TEXT   a toast and the message box over the board";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: level_shot LEVEL OUT.png [--level-on N] [--all-features] [--after S] [--taps K] [--overlay DIR] [--zoom X Y H] [--toast TEXT] [--message TITLE TEXT]\n");
-        return 2;
-    }
-    std::string level = argv[1], out = argv[2];
-    int levelOn = -1, taps = 0;
+    std::string levelName, out;
+    int levelOn = 1, taps = 0;
     bool all = false;
     float after = 1.5f;
     std::optional<std::filesystem::path> overlay;
-    std::optional<ke::Vec3> zoom;  // world x, y and the camera's half height
-    std::string toast, title, message;
-    for (int i = 3; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--level-on" && i + 1 < argc) levelOn = std::atoi(argv[++i]);
-        else if (a == "--all-features") all = true;
-        else if (a == "--after" && i + 1 < argc) after = static_cast<float>(std::atof(argv[++i]));
-        else if (a == "--taps" && i + 1 < argc) taps = std::atoi(argv[++i]);
-        else if (a == "--overlay" && i + 1 < argc) overlay = std::filesystem::path(argv[++i]);
-        else if (a == "--toast" && i + 1 < argc) toast = argv[++i];
-        else if (a == "--message" && i + 2 < argc) {
-            title = argv[++i];
-            message = argv[++i];
-        }
-        else if (a == "--zoom" && i + 3 < argc) {
-            zoom = {static_cast<float>(std::atof(argv[i + 1])), static_cast<float>(std::atof(argv[i + 2])),
-                    static_cast<float>(std::atof(argv[i + 3]))};
-            i += 3;
-        }
-    }
-    std::string prefix = level.substr(0, 2);
-    int number = std::atoi(level.substr(2).c_str());
+    std::vector<float> zoom;  // world x, y and the camera's half height
+    std::vector<std::string> messageTexts;
+    std::string toast;
+    kelvorn::ToolArgs args("level_shot", kUsage);
+    args.Word("LEVEL", levelName)
+        .Word("OUT.png", out)
+        .Option("--level-on", levelOn)
+        .Flag("--all-features", all)
+        .Option("--after", after)
+        .Option("--taps", taps)
+        .Option("--overlay", overlay)
+        .Option("--zoom", 3, zoom)
+        .Option("--toast", toast)
+        .Option("--message", 2, messageTexts);
+    if (auto rc = args.Parse(argc, argv)) return *rc;
+    std::optional<kelvorn::LevelKind> kind = kelvorn::LevelKindFromPrefix(levelName.substr(0, 2));
+    std::optional<int> number = kelvorn::ParseInt(levelName.size() > 2 ? levelName.substr(2) : "");
+    if (!kind || !number || *number < 0) return args.Fail("\"" + levelName + "\" is not a level (Ni30, WD5, SP2)");
+    if (levelOn < 1 || taps < 0 || after < 0) return args.Fail("--level-on is 1 or more, --taps and --after 0 or more");
+    if (zoom.size() == 3 && zoom[2] <= 0) return args.Fail("--zoom needs a positive half height");
+    const std::string title = messageTexts.empty() ? "" : messageTexts[0];
+    const std::string message = messageTexts.empty() ? "" : messageTexts[1];
+
     ke::PrefStore store;
     store.OpenInMemory();
     ke::Prefs::Install(&store);
@@ -80,25 +85,11 @@ int main(int argc, char** argv) {
         engine.UseManualClock();
         ke::Resources::SetOverlayFolder(overlay);
         kelvorn::BuildGameHost();
-        using kelvorn::QZ_StatsData;
-        auto* info = kelvorn::InfoMaster::instance.Get();
-        std::string scene = info->scene_game;
-        if (prefix == "WD") {
-            QZ_StatsData::_WoodenLevelOn(number);
-            scene = info->scene_wooden;
-        } else if (prefix == "SP") {
-            QZ_StatsData::_SplLevelOn(number);
-            scene = info->scene_special;
-        }
-        QZ_StatsData::_LevelOn(prefix == "Ni" ? number : (levelOn > 0 ? levelOn : 1));
-        if (all) {
-            ke::test::TurnOnEveryFeature();
-        }
-        kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(scene);
+        kelvorn::LoadLevelAsPlayer({*kind, *number, levelOn, all});
         if (taps > 0) {
-            ke::test::AutoPlayOptions o;
+            kelvorn::AutoPlayOptions o;
             o.maxTaps = taps;
-            ke::test::PlayLoadedLevel(o);
+            kelvorn::PlayLoadedLevel(o);
         }
         const float step = 1.0f / 60.0f;
         const int frames = static_cast<int>(after / step + 0.5f);
@@ -120,10 +111,10 @@ int main(int argc, char** argv) {
                         std::printf("%s %s at world (%.2f, %.2f), screen (%.0f, %.0f)\n", s->name().c_str(),
                                     kelvorn::ToString(s->_cover).c_str(), w.x, w.y, p.x, 1920 - p.y);
                     }
-        if (zoom) {
+        if (zoom.size() == 3) {
             ke::Camera* cam = ke::Camera::main();
-            cam->transform()->SetPosition({zoom->x, zoom->y, -10});
-            cam->orthographicSize = zoom->z;
+            cam->transform()->SetPosition({zoom[0], zoom[1], -10});
+            cam->orthographicSize = zoom[2];
         }
         auto device = ke::CreateOffscreenDevice();
         if (!device) return 1;

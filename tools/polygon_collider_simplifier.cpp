@@ -1,35 +1,35 @@
 // Thins the polygon collider paths of a template and turns their holes into
 // hexagons (PolygonColliderSimplifier), writing the result to a new file.
-//
-// Usage: polygon_collider_simplifier IN.json (OUT.json | --in-place)
-//          [--tolerance T] [--no-hexagons] [--hexagon-scale S]
 // Paths that are empty, or holes that would thin below three points, are
 // reported and kept as they were.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "game/authoring/AuthoringFiles.h"
+#include "game/authoring/offline/AuthoringFiles.h"
+#include "game/authoring/offline/ToolArgs.h"
+
+namespace {
+constexpr const char* kUsage =
+    "polygon_collider_simplifier IN.json (OUT.json | --in-place)\n"
+    "         [--tolerance T] [--no-hexagons] [--hexagon-scale S]";
+}
 
 int main(int argc, char** argv) {
     std::string in, out;
-    bool inPlace = false;
+    bool inPlace = false, noHexagons = false;
     kelvorn::authoring::SimplifyOptions o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--in-place") inPlace = true;
-        else if (a == "--tolerance" && i + 1 < argc) o.tolerance = static_cast<float>(std::atof(argv[++i]));
-        else if (a == "--no-hexagons") o.convertHolesToHexagons = false;
-        else if (a == "--hexagon-scale" && i + 1 < argc) o.hexagonScaleFactor = static_cast<float>(std::atof(argv[++i]));
-        else if (in.empty()) in = a;
-        else if (out.empty()) out = a;
-    }
-    if (in.empty() || (out.empty() == !inPlace)) {
-        std::fprintf(stderr, "usage: polygon_collider_simplifier IN.json (OUT.json | --in-place) [--tolerance T] [--no-hexagons] [--hexagon-scale S]\n");
-        return 2;
-    }
+    kelvorn::ToolArgs args("polygon_collider_simplifier", kUsage);
+    args.Word("IN.json", in)
+        .Word("OUT.json", out, false)
+        .Flag("--in-place", inPlace)
+        .Option("--tolerance", o.tolerance)
+        .Flag("--no-hexagons", noHexagons)
+        .Option("--hexagon-scale", o.hexagonScaleFactor);
+    if (auto rc = args.Parse(argc, argv)) return *rc;
+    if (out.empty() == !inPlace) return args.Fail("give either OUT.json or --in-place");
+    if (o.tolerance < 0) return args.Fail("--tolerance is 0 or more");
+    if (noHexagons) o.convertHolesToHexagons = false;
     if (inPlace) out = in;
     ke::Engine engine;
     kelvorn::authoring::SimplifyReport r;

@@ -2,32 +2,29 @@
 // the first of each kind (the same body sprite and number of holes), renames
 // it "(N Slots) NAME " and writes the result to a new file
 // (RemoveDuplicateObjects). The input stays as it is unless --in-place.
-//
-// Usage: remove_duplicate_objects IN.json (OUT.json | --in-place) [--depth D]
-//   --depth  how far below the root the shapes are (default 1; 2 for the
-//            panels of a level template)
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/authoring/AuthoringFiles.h"
+#include "game/authoring/offline/AuthoringFiles.h"
+#include "game/authoring/offline/ToolArgs.h"
+
+namespace {
+constexpr const char* kUsage =
+    "remove_duplicate_objects IN.json (OUT.json | --in-place) [--depth D]\n"
+    "  --depth  how far below the root the shapes are (default 1; 2 for the\n"
+    "           panels of a level template)";
+}
 
 int main(int argc, char** argv) {
     std::string in, out;
     bool inPlace = false;
     int depth = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--in-place") inPlace = true;
-        else if (a == "--depth" && i + 1 < argc) depth = std::atoi(argv[++i]);
-        else if (in.empty()) in = a;
-        else if (out.empty()) out = a;
-    }
-    if (in.empty() || (out.empty() == !inPlace)) {
-        std::fprintf(stderr, "usage: remove_duplicate_objects IN.json (OUT.json | --in-place) [--depth D]\n");
-        return 2;
-    }
+    kelvorn::ToolArgs args("remove_duplicate_objects", kUsage);
+    args.Word("IN.json", in).Word("OUT.json", out, false).Flag("--in-place", inPlace).Option("--depth", depth);
+    if (auto rc = args.Parse(argc, argv)) return *rc;
+    if (out.empty() == !inPlace) return args.Fail("give either OUT.json or --in-place");
+    if (depth < 1) return args.Fail("--depth is 1 or more");
     if (inPlace) out = in;
     ke::Engine engine;
     kelvorn::authoring::DuplicateReport r;

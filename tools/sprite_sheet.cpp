@@ -1,10 +1,12 @@
 // Renders every registered sprite into a contact sheet PNG with its name,
 // followed by a few compositions (screws on glass, a toolbox, a button), to
-// judge the generated art. Usage: sprite_sheet [OUT.png] [ASSETS_DIR]
+// judge the generated art.
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/resources/Resources.h"
+#include "game/authoring/offline/ToolArgs.h"
 
 #include <fmt/format.h>
 
@@ -78,8 +80,11 @@ void DrawScrew(RenderDevice& d, const SpriteRegistry& s, Vec2 at, float size, Co
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = argc > 1 ? argv[1] : "sprite_sheet.png";
-    std::string assets = argc > 2 ? argv[2] : KE_ASSETS_DIR;
+    std::string out = "sprite_sheet.png";
+    std::string assets = ke::Resources::AssetsRoot().string();
+    kelvorn::ToolArgs args("sprite_sheet", "sprite_sheet [OUT.png] [ASSETS_DIR]");
+    args.Word("OUT.png", out, false).Word("ASSETS_DIR", assets, false);
+    if (auto rc = args.Parse(argc, argv)) return *rc;
     SpriteRegistry sprites = CreateDefaultSprites(assets);
     std::vector<std::string> names = sprites.Names();
     const int rows = (static_cast<int>(names.size()) + kColumns - 1) / kColumns;

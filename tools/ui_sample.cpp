@@ -1,10 +1,6 @@
 // Builds a sample popup from the UI widgets alone (a card with a title, body
 // text, a slider, a short scrolled list with icons and two buttons) over a
 // dimmed backdrop, and renders it offscreen to a PNG, to judge the look.
-// Usage: ui_sample [OUT.png] [--pressed | --time N] (--time: prints the mean
-// time of N more frames, stepped and drawn, after the first)
-//        ui_sample --kit [OUT.png]   (every piece of the UI kit, UI/Kit/*, composed
-//        through template overrides; ui_kit.png by default)
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +19,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/authoring/offline/ToolArgs.h"
 
 #include <fmt/format.h>
 
@@ -168,10 +165,21 @@ int KitPage(const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--kit") return KitPage(argc > 2 ? argv[2] : "ui_kit.png");
-    std::string out = argc > 1 ? argv[1] : "ui_sample.png";
-    bool pressed = argc > 2 && std::string(argv[2]) == "--pressed";
-    int timed = argc > 3 && std::string(argv[2]) == "--time" ? std::max(1, std::atoi(argv[3])) : 0;
+    std::string out;
+    bool pressed = false, kit = false;
+    int timed = 0;
+    kelvorn::ToolArgs args("ui_sample",
+                           "ui_sample [OUT.png] [--pressed | --time N | --kit]\n"
+                           "  --pressed  the claim button held down\n"
+                           "  --time N   prints the mean time of N more frames, stepped and drawn, after the first\n"
+                           "  --kit      every piece of the UI kit (UI/Kit) instead, composed through template\n"
+                           "             overrides (ui_kit.png by default)");
+    args.Word("OUT.png", out, false).Flag("--pressed", pressed).Option("--time", timed).Flag("--kit", kit);
+    if (auto rc = args.Parse(argc, argv)) return *rc;
+    if ((pressed ? 1 : 0) + (timed ? 1 : 0) + (kit ? 1 : 0) > 1) return args.Fail("one of --pressed, --time and --kit");
+    if (timed < 0) return args.Fail("--time counts frames: 1 or more");
+    if (kit) return KitPage(out.empty() ? "ui_kit.png" : out);
+    if (out.empty()) out = "ui_sample.png";
     Engine engine;
     auto device = CreateOffscreenDevice();
     if (!device) return 1;

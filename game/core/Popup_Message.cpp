@@ -1,20 +1,14 @@
 #include "game/core/Popup_Message.h"
 
-#include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PopupSlide.h"
 #include "game/core/QZ_HapticsManager.h"
-#include "game/screens/QZ_RewardRoadmap.h"
 
 namespace kelvorn {
 
 KE_REGISTER_COMPONENT(Popup_Message);
 
 namespace {
-// A hook bound by one launch must not reach into the next.
-[[maybe_unused]] const bool kResetOnEngineCreate =
-    (ke::Engine::AddCreateHook([](ke::Engine&) { Popup_Message::openShop = nullptr; }), true);
-
 void PlayButtonTap() {
     if (QZ_HapticsManager* sound = QZ_HapticsManager::instance.Get()) sound->PlayButtonTap();
 }
@@ -54,12 +48,8 @@ void Popup_Message::Click_Close() {
 void Popup_Message::Click_Action() {
     Hide();
     switch (_action) {
-        case MESSAGE_ACTIONS::ROADMAP:
-            if (QZ_RewardRoadmap* roadmap = QZ_RewardRoadmap::instance.Get()) roadmap->Show();
-            break;
-        case MESSAGE_ACTIONS::SHOP:
-            if (openShop) openShop();
-            break;
+        case MESSAGE_ACTIONS::ROADMAP: OnOpenRoadmap.Invoke(); break;
+        case MESSAGE_ACTIONS::SHOP: OnOpenShop.Invoke(); break;
         case MESSAGE_ACTIONS::NONE: break;
     }
     PlayButtonTap();

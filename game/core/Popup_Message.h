@@ -1,9 +1,9 @@
 #pragma once
 // The one message box: a title, a text and an action button whose follow-up
 // is kept from the last ShowMessage.
-#include <functional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
@@ -21,9 +21,10 @@ public:
     ke::Ref<ke::Text> _button;
     MESSAGE_ACTIONS _action = MESSAGE_ACTIONS::NONE;
 
-    // What the SHOP action opens. The home hub sets it when it wakes; it is
-    // cleared whenever an engine is created.
-    inline static std::function<void()> openShop;
+    // Where the action button leads beyond the box: the roadmap and the shop
+    // are screens above the core, so the scene builders bind these.
+    ke::Event<> OnOpenRoadmap;
+    ke::Event<> OnOpenShop;
 
     void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
                      MESSAGE_ACTIONS action);

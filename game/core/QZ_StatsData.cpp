@@ -13,12 +13,17 @@ namespace kelvorn {
 
 namespace {
 
-template <class F, class... A>
-void Tell(const F& hook, A... args) {
-    if (hook) hook(args...);
+template <class... A>
+void Tell(ke::Event<A...> QZ_StatsData::Events::*event, A... args) {
+    if (QZ_StatsData::Events* events = QZ_StatsData::LiveEvents()) (events->*event).Invoke(args...);
 }
 
 }  // namespace
+
+QZ_StatsData::Events* QZ_StatsData::LiveEvents() {
+    ke::Engine* engine = ke::Engine::CurrentOrNull();
+    return engine ? &engine->GetSystem<Events>() : nullptr;
+}
 
 int QZ_StatsData::_Energy() { return ke::Prefs::GetInt("_Energy", 5); }
 int QZ_StatsData::_InfinityEnergy() { return ke::Prefs::GetInt("_InfinityEnergy", 0); }
@@ -88,28 +93,28 @@ void QZ_StatsData::_Feature_Chains(bool v) { BoolPrefs::SetBool("_Feature_Chains
 void QZ_StatsData::_Energy(int v) {
     // The bound is the literal 5, which MAX_ENERGY happens to equal.
     ke::Prefs::SetInt("_Energy", std::clamp(v, 0, 5));
-    Tell(hooks.energySet, _Energy());
+    Tell(&Events::energySet, _Energy());
 }
 
 void QZ_StatsData::_InfinityEnergy(int v) {
     ke::Prefs::SetInt("_InfinityEnergy", v);
-    Tell(hooks.infinityEnergySet, v);
+    Tell(&Events::infinityEnergySet, v);
     _Energy(_Energy() + QZ_Global::MAX_ENERGY);
 }
 
 void QZ_StatsData::_Coins(int v) {
     ke::Prefs::SetInt("_Coins", v);
-    Tell(hooks.coinsSet, v);
+    Tell(&Events::coinsSet, v);
 }
 
 void QZ_StatsData::_LevelOn(int v) {
     ke::Prefs::SetInt("_LevelOn", v);
-    Tell(hooks.levelOnSet, _LevelOn());
+    Tell(&Events::levelOnSet, _LevelOn());
 }
 
 void QZ_StatsData::_SfxVolume(float v) {
     ke::Prefs::SetFloat("_SfxVolume", v);
-    Tell(hooks.sfxVolumeSet, v);
+    Tell(&Events::sfxVolumeSet, v);
 }
 
 void QZ_StatsData::_Win_Streak(int v) {
@@ -117,7 +122,7 @@ void QZ_StatsData::_Win_Streak(int v) {
     if (_LevelOn() < QZ_Global::QUEST_UNLOCK_LEVEL) return;
     ke::Prefs::SetInt("_Win_Streak", v);
     if (_Best_Streak() < v) _Best_Streak(v);
-    Tell(hooks.winStreakSet, v);
+    Tell(&Events::winStreakSet, v);
 }
 
 bool QZ_StatsData::GetRoadMapStatus(int startLevel, int endLevel) {

@@ -1,8 +1,10 @@
 #pragma once
 // The player's saved state, one property per store key (named like the key).
 // Nothing is cached: every read and write goes to the preference store.
-#include <functional>
 #include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 
 namespace kelvorn {
 
@@ -89,17 +91,20 @@ public:
     static void OneTimeBundle_Set(std::string_view skuId);
     static bool OneTimeBundle_Get(std::string_view skuId);
 
-    // Who hears about a write, called after the value is stored. The components
-    // that show or use these values wire them; an empty hook does nothing.
-    struct Hooks {
-        std::function<void(int energy)> energySet;            // top bar: energy item SetEnergy
-        std::function<void(int minutes)> infinityEnergySet;   // top bar: InfiniteEnergyTimer
-        std::function<void(int coins)> coinsSet;              // top bar: coin item SetCoins
-        std::function<void(int level)> levelOnSet;            // roadmap, when registered: GetCurrentReward
-        std::function<void(float volume)> sfxVolumeSet;       // ads manager, when registered: SetVolume
-        std::function<void(int streak)> winStreakSet;         // quest manager: REACH_STREAK progress
+    // Who hears about a write, raised after the value is stored. The
+    // receivers live in screens and services above the core, so the scene
+    // builders bind these (BindStatsNotifications in game/scenes). They
+    // belong to the live engine: every launch starts with none bound.
+    struct Events : ke::EngineSystem {
+        ke::Event<int> energySet;          // top bar: energy item SetEnergy
+        ke::Event<int> infinityEnergySet;  // top bar: InfiniteEnergyTimer (minutes)
+        ke::Event<int> coinsSet;           // top bar: coin item SetCoins
+        ke::Event<int> levelOnSet;         // roadmap, when registered: GetCurrentReward
+        ke::Event<float> sfxVolumeSet;     // ads manager, when registered: SetVolume
+        ke::Event<int> winStreakSet;       // quest manager: REACH_STREAK progress
     };
-    static inline Hooks hooks;
+    // The live engine's events; null when no engine is live (no one to tell).
+    static Events* LiveEvents();
 
     QZ_StatsData() = delete;
 };

@@ -15,6 +15,7 @@
 #include "game/core/QZ_TimeManager.h"
 #include "game/scenes/FeedbackUI.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/StatsNotifications.h"
 #include "game/screens/QZ_SceneManager.h"
 
 namespace kelvorn {
@@ -40,6 +41,7 @@ void WireInput() {
 
 void BuildGameHost() {
     WireInput();
+    BindStatsNotifications();
     ke::GameObject* cam = ke::GameObject::Create("Main Camera");
     cam->transform()->SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<ke::Camera>();

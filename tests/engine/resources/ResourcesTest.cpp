@@ -112,7 +112,9 @@ TEST(AssetsRootTest, EnvironmentThenBuildFolder) {
     EXPECT_EQ(Resources::ConfigFolder(), std::filesystem::path("/tmp/kelvorn-assets-probe/config"));
     unsetenv("KELVORN_ASSETS");
     Resources::ResetAssetsRoot();
-    EXPECT_EQ(Resources::AssetsRoot(), std::filesystem::path(KE_ASSETS_DIR));
+    // The build's own assets folder, beside the tests' fixtures.
+    EXPECT_EQ(std::filesystem::weakly_canonical(Resources::AssetsRoot()),
+              std::filesystem::weakly_canonical(std::filesystem::path(KE_TEST_FIXTURES_DIR) / ".." / ".." / "assets"));
     Resources::SetAssetsRoot("/tmp/elsewhere");
     EXPECT_EQ(Resources::ResourcesFolder(), std::filesystem::path("/tmp/elsewhere/resources"));
     if (saved) setenv("KELVORN_ASSETS", keep.c_str(), 1);

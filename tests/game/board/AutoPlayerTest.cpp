@@ -4,7 +4,7 @@
 
 #include "game/board/QZ_GenericSlotsManager.h"
 #include "game/board/QZ_ToolBoxManager.h"
-#include "tests/support/AutoPlayer.h"
+#include "game/authoring/offline/AutoPlayer.h"
 #include "tests/support/BoardFixture.h"
 
 namespace kelvorn {
@@ -20,7 +20,7 @@ TEST_F(AutoPlayerTest, WinsTwoBarsWithOneTapPerScrew) {
     plan.layers = {{PanelPlan{{-2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}, PanelPlan{{2, 0}, {3, 1}, 0.4f, 0, {{-1, 0}, {1, 0}}}}};
     WriteLevel(2, plan);
     LoadLevel(2, 0.02f);
-    ke::test::AutoPlayResult r = ke::test::PlayLoadedLevel();
+    kelvorn::AutoPlayResult r = kelvorn::PlayLoadedLevel();
     EXPECT_TRUE(r.won) << r.reason;
     EXPECT_EQ(r.taps, 4);
     EXPECT_EQ(r.screws, 4);
@@ -39,7 +39,7 @@ TEST_F(AutoPlayerTest, ParksWhatCoversTheScrewsTheBoxWaitsFor) {
                    {PanelPlan{{0, 2}, {4, 1}, 0.4f, 0, {{-1.4f, 0}, {0, 0}, {1.4f, 0}}}}};
     WriteLevel(3, plan);
     LoadLevel(3, 0.02f);
-    ke::test::AutoPlayResult r = ke::test::PlayLoadedLevel();
+    kelvorn::AutoPlayResult r = kelvorn::PlayLoadedLevel();
     EXPECT_TRUE(r.won) << r.reason;
     EXPECT_EQ(r.taps, 9);
 }

@@ -263,7 +263,7 @@ TEST_F(FeedbackTest, MessageBoxSlidesInWithItsTextsAndOutWhenClosed) {
 TEST_F(FeedbackTest, SecondShowMessageReplacesTextsAndAction) {
     auto* roadmap = ke::GameObject::Create("Roadmap")->AddComponent<CountingRoadmap>();
     int shops = 0;
-    Popup_Message::openShop = [&] { ++shops; };
+    ui.message->OnOpenShop.AddListener([&] { ++shops; });
     ui.message->ShowMessage("Shop", "Get more coins", "Shop", MESSAGE_ACTIONS::SHOP);
     StepFrames(5);
     ui.message->ShowMessage("TASK: Challenge", "Free the Santa & Unlock Exclusive Purchase!", "OK",
@@ -279,12 +279,12 @@ TEST_F(FeedbackTest, SecondShowMessageReplacesTextsAndAction) {
     EXPECT_FALSE(Box()->activeSelf());
 }
 
-TEST_F(FeedbackTest, ActionRoutesToTheShopHookOrNowhere) {
+TEST_F(FeedbackTest, ActionRoutesToTheBoundShopOrNowhere) {
     auto* roadmap = ke::GameObject::Create("Roadmap")->AddComponent<CountingRoadmap>();
     int shops = 0;
     ui.message->ShowMessage("Shop", "Get more coins", "Shop", MESSAGE_ACTIONS::SHOP);
-    ui.message->Click_Action();  // no hub yet: nothing opens, nothing breaks
-    Popup_Message::openShop = [&] { ++shops; };
+    ui.message->Click_Action();  // no shop bound yet: nothing opens, nothing breaks
+    ui.message->OnOpenShop.AddListener([&] { ++shops; });
     ui.message->ShowMessage("Shop", "Get more coins", "Shop", MESSAGE_ACTIONS::SHOP);
     ui.message->Click_Action();
     ui.message->ShowMessage("Done", "Well played", "OK", MESSAGE_ACTIONS::NONE);

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/BoolPrefs.h"
 #include "game/core/QZ_DataManager.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,25 +15,28 @@
 namespace kelvorn {
 namespace {
 
-// A fresh in-memory store and hooks that record what they hear.
+// A fresh in-memory store and engine, with listeners that record what they hear.
 class StatsDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(store.OpenInMemory());
         ke::Prefs::Install(&store);
-        QZ_StatsData::hooks = {};
-        QZ_StatsData::hooks.energySet = [this](int v) { heard += fmt::format("energy {};", v); };
-        QZ_StatsData::hooks.infinityEnergySet = [this](int v) { heard += fmt::format("infinite {};", v); };
-        QZ_StatsData::hooks.coinsSet = [this](int v) { heard += fmt::format("coins {};", v); };
-        QZ_StatsData::hooks.levelOnSet = [this](int v) { heard += fmt::format("level {};", v); };
-        QZ_StatsData::hooks.sfxVolumeSet = [this](float v) { heard += fmt::format("sfx {};", v); };
-        QZ_StatsData::hooks.winStreakSet = [this](int v) { heard += fmt::format("streak {};", v); };
+        engine = std::make_unique<ke::Engine>();
+        QZ_StatsData::Events* on = QZ_StatsData::LiveEvents();
+        ASSERT_TRUE(on);
+        on->energySet.AddListener([this](int v) { heard += fmt::format("energy {};", v); });
+        on->infinityEnergySet.AddListener([this](int v) { heard += fmt::format("infinite {};", v); });
+        on->coinsSet.AddListener([this](int v) { heard += fmt::format("coins {};", v); });
+        on->levelOnSet.AddListener([this](int v) { heard += fmt::format("level {};", v); });
+        on->sfxVolumeSet.AddListener([this](float v) { heard += fmt::format("sfx {};", v); });
+        on->winStreakSet.AddListener([this](int v) { heard += fmt::format("streak {};", v); });
     }
     void TearDown() override {
-        QZ_StatsData::hooks = {};
+        engine.reset();
         ke::Prefs::Install(nullptr);
     }
     ke::PrefStore store;
+    std::unique_ptr<ke::Engine> engine;
     std::string heard;
 };
 
@@ -122,14 +127,27 @@ TEST_F(StatsDataTest, EdgeCases) {
     }
 }
 
-TEST_F(StatsDataTest, SettersWorkWithNothingWired) {
-    QZ_StatsData::hooks = {};
-    QZ_StatsData::_InfinityEnergy(15);
-    QZ_StatsData::_Coins(1);
-    QZ_StatsData::_LevelOn(4);
-    QZ_StatsData::_SfxVolume(0.1f);
-    QZ_StatsData::_Win_Streak(2);
+TEST_F(StatsDataTest, SettersWorkWithNothingBound) {
+    // A new engine is a new launch: nothing hears until the builders bind.
+    engine = std::make_unique<ke::Engine>();
+    auto writeAll = [] {
+        QZ_StatsData::_InfinityEnergy(15);
+        QZ_StatsData::_Coins(1);
+        QZ_StatsData::_LevelOn(4);
+        QZ_StatsData::_SfxVolume(0.1f);
+        QZ_StatsData::_Win_Streak(2);
+    };
+    writeAll();
+    EXPECT_EQ(heard, "");
     EXPECT_EQ(QZ_StatsData::_Energy(), 5);
+    EXPECT_EQ(QZ_StatsData::_Win_Streak(), 2);
+    // And with no engine at all: nobody to tell, the store still written.
+    engine.reset();
+    EXPECT_EQ(QZ_StatsData::LiveEvents(), nullptr);
+    store.DeleteAll();
+    writeAll();
+    EXPECT_EQ(QZ_StatsData::_Energy(), 5);
+    EXPECT_EQ(QZ_StatsData::_Coins(), 1);
     EXPECT_EQ(QZ_StatsData::_Win_Streak(), 2);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/resources/ObjectTemplate.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIInput.h"
@@ -42,7 +43,7 @@ KE_REGISTER_COMPONENT(KitProbe);
 
 std::vector<std::string> TemplatesIn(const std::string& folder) {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(KE_ASSETS_DIR) / "resources" / folder))
+    for (const auto& e : std::filesystem::directory_iterator(ke::Resources::ResourcesFolder() / folder))
         if (e.path().extension() == ".json") out.push_back(folder + "/" + e.path().stem().string());
     std::sort(out.begin(), out.end());
     return out;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/resources/ObjectTemplate.h"
@@ -38,7 +39,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> Templates(const std::string& folder) {
     std::vector<std::string> out;
-    fs::path dir = fs::path(KE_ASSETS_DIR) / "resources" / folder;
+    fs::path dir = ke::Resources::ResourcesFolder() / folder;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".json") out.push_back(folder + "/" + e.path().stem().string());
     std::sort(out.begin(), out.end());
@@ -98,9 +99,9 @@ TEST_F(ShippedTemplatesTest, TheLevelSetIsComplete) {
     EXPECT_EQ(Templates("Ni").size(), 100u);
     EXPECT_EQ(Templates("WD").size(), 25u);
     EXPECT_EQ(Templates("SP").size(), 11u);
-    for (int n = 1; n <= 100; ++n) EXPECT_TRUE(fs::exists(fmt::format("{}/resources/Ni/Ni{}.json", KE_ASSETS_DIR, n))) << n;
-    for (int n = 1; n <= 25; ++n) EXPECT_TRUE(fs::exists(fmt::format("{}/resources/WD/WD{}.json", KE_ASSETS_DIR, n))) << n;
-    for (int n = 0; n <= 10; ++n) EXPECT_TRUE(fs::exists(fmt::format("{}/resources/SP/SP{}.json", KE_ASSETS_DIR, n))) << n;
+    for (int n = 1; n <= 100; ++n) EXPECT_TRUE(fs::exists(ke::Resources::ResourcesFolder() / fmt::format("Ni/Ni{}.json", n))) << n;
+    for (int n = 1; n <= 25; ++n) EXPECT_TRUE(fs::exists(ke::Resources::ResourcesFolder() / fmt::format("WD/WD{}.json", n))) << n;
+    for (int n = 0; n <= 10; ++n) EXPECT_TRUE(fs::exists(ke::Resources::ResourcesFolder() / fmt::format("SP/SP{}.json", n))) << n;
 }
 
 class LevelSetUp : public ShippedTemplatesTest, public ::testing::WithParamInterface<std::string> {};

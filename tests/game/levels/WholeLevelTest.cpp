@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/AutoPlayer.h"
+#include "engine/resources/Resources.h"
+#include "game/authoring/offline/AutoPlayer.h"
 
 namespace kelvorn {
 namespace {
@@ -40,9 +41,9 @@ TEST_P(WholeLevelTest, IsWonWithoutPowerUps) {
 #else
     const Level& level = GetParam();
     std::string name = fmt::format("{}{}", Prefix(level.kind), level.number);
-    ASSERT_TRUE(std::filesystem::exists(fmt::format("{}/resources/{}/{}.json", KE_ASSETS_DIR, Prefix(level.kind), name))) << name;
-    for (const ke::test::AutoPlayLevel& c : ke::test::ShippedLevelConditions(level.kind, level.number)) {
-        ke::test::AutoPlayResult r = ke::test::PlayLevel(c);
+    ASSERT_TRUE(std::filesystem::exists(ke::Resources::ResourcesFolder() / Prefix(level.kind) / (name + ".json"))) << name;
+    for (const kelvorn::AutoPlayLevel& c : kelvorn::ShippedLevelConditions(level.kind, level.number)) {
+        kelvorn::AutoPlayResult r = kelvorn::PlayLevel(c);
         std::string state = fmt::format("{} at level {}{}", name, c.levelOn, c.allFeatures ? " with every feature" : "");
         EXPECT_TRUE(r.won) << state << ": " << r.reason << " after " << r.taps << " taps, " << r.seconds << " s";
         EXPECT_EQ(r.screws % 3, 0) << state;

@@ -7,6 +7,7 @@
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_TimeManager.h"
+#include "game/scenes/StatsNotifications.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_TopBar.h"
@@ -46,6 +47,8 @@ protected:
         GameTest::SetUp();
         g_calls.clear();
         engine->UseManualClock();
+        // As the game host binds them at every launch.
+        BindStatsNotifications();
     }
     void Register() {
         auto* go = ke::GameObject::Create("hub");

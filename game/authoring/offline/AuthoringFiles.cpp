@@ -1,4 +1,4 @@
-#include "game/authoring/AuthoringFiles.h"
+#include "game/authoring/offline/AuthoringFiles.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/AutoPlayer.h"
+#include "game/authoring/offline/AutoPlayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +42,10 @@
 #include "game/scenes/GameHost.h"
 #include "game/screens/QZ_SceneManager.h"
 
-namespace ke::test {
+namespace kelvorn {
+
+using namespace ke;
+
 namespace {
 
 using kelvorn::COLOR_TYPE;
@@ -417,29 +420,30 @@ AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::fi
         engine.UseManualClock();
         Resources::SetOverlayFolder(overlay);
         Input::Reset();
-        kelvorn::BuildGameHost();
-        using kelvorn::QZ_StatsData;
-        // A normal level is the one the counter names.
-        QZ_StatsData::_LevelOn(level.kind == kelvorn::LevelKind::Normal ? level.number : level.levelOn);
-        if (level.allFeatures) {
-            ke::test::TurnOnEveryFeature();
-        }
-        auto* info = kelvorn::InfoMaster::instance.Get();
-        std::string scene = info->scene_game;
-        if (level.kind == kelvorn::LevelKind::Wooden) {
-            QZ_StatsData::_WoodenLevelOn(level.number);
-            scene = info->scene_wooden;
-        } else if (level.kind == kelvorn::LevelKind::Special) {
-            QZ_StatsData::_SplLevelOn(level.number);
-            scene = info->scene_special;
-        }
-        kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(scene);
+        BuildGameHost();
+        LoadLevelAsPlayer(level);
         res = PlayLoadedLevel(options);
         Input::Reset();
     }
     Resources::SetOverlayFolder(std::nullopt);
     Prefs::Install(nullptr);
     return res;
+}
+
+void LoadLevelAsPlayer(const AutoPlayLevel& level) {
+    // A normal level is the one the counter names.
+    QZ_StatsData::_LevelOn(level.kind == LevelKind::Normal ? level.number : level.levelOn);
+    if (level.allFeatures) TurnOnEveryFeature();
+    InfoMaster* info = InfoMaster::instance.Get();
+    std::string scene = info->scene_game;
+    if (level.kind == LevelKind::Wooden) {
+        QZ_StatsData::_WoodenLevelOn(level.number);
+        scene = info->scene_wooden;
+    } else if (level.kind == LevelKind::Special) {
+        QZ_StatsData::_SplLevelOn(level.number);
+        scene = info->scene_special;
+    }
+    QZ_SceneManager::instance->LoadSceneAdditive(scene);
 }
 
 void TurnOnEveryFeature() {
@@ -453,4 +457,4 @@ void TurnOnEveryFeature() {
     QZ_StatsData::_Feature_TIMED(true);
 }
 
-}  // namespace ke::test
+}  // namespace kelvorn

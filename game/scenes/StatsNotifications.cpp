@@ -1,7 +1,5 @@
-// Who hears about a player-state write: the setters call these after the
-// store write, and each reaches a registered component only when one is
-// registered (a notification never creates one).
-#include "game/core/QZ_Global.h"
+#include "game/scenes/StatsNotifications.h"
+
 #include "game/core/QZ_StatsData.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
@@ -9,40 +7,36 @@
 #include "game/services/QZ_AdsManager.h"
 
 namespace kelvorn {
-namespace {
 
-bool Wire() {
-    auto& h = QZ_StatsData::hooks;
-    h.energySet = [](int) {
+void BindStatsNotifications() {
+    QZ_StatsData::Events* events = QZ_StatsData::LiveEvents();
+    if (!events) return;
+    events->energySet.AddListener([](int) {
         if (QZ_TopBar* bar = QZ_TopBar::instance.Get())
             if (QZ_ResourseItem* e = bar->_energy.Get()) e->SetEnergy();
-    };
-    h.infinityEnergySet = [](int) {
+    });
+    events->infinityEnergySet.AddListener([](int) {
         if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) {
             bar->InfiniteEnergyTimer();
         } else {
             // No bar to show it, but the grant itself must not be lost.
             QZ_TopBar::StampInfinitePeriod();
         }
-    };
-    h.coinsSet = [](int) {
+    });
+    events->coinsSet.AddListener([](int) {
         if (QZ_TopBar* bar = QZ_TopBar::instance.Get())
             if (QZ_ResourseItem* c = bar->_coins.Get()) c->SetCoins();
-    };
-    h.levelOnSet = [](int level) {
+    });
+    events->levelOnSet.AddListener([](int level) {
         if (QZ_RewardRoadmap* r = QZ_RewardRoadmap::instance.Get()) r->GetCurrentReward(level);
-    };
-    h.sfxVolumeSet = [](float v) {
+    });
+    events->sfxVolumeSet.AddListener([](float v) {
         if (QZ_AdsManager* a = QZ_AdsManager::instance.Get()) a->SetVolume(v);
-    };
-    h.winStreakSet = [](int v) {
+    });
+    events->winStreakSet.AddListener([](int v) {
         if (QZ_QuestManager* q = QZ_QuestManager::instance.Get())
             q->UpdateProgress(QUEST_TYPE::REACH_STREAK, v, true, COLOR_TYPE::Aqua);
-    };
-    return true;
+    });
 }
 
-[[maybe_unused]] const bool kWired = Wire();
-
-}  // namespace
 }  // namespace kelvorn

@@ -19,7 +19,7 @@
 
 #include "game/scenes/LevelScene.h"
 
-namespace ke::test {
+namespace kelvorn {
 
 // Every obstacle, star screws and timed levels, as for a player far into the game.
 void TurnOnEveryFeature();
@@ -48,7 +48,7 @@ AutoPlayResult PlayLoadedLevel(const AutoPlayOptions& options = {});
 // the timed rule) and, for a player who has seen everything, every feature
 // flag set beforehand.
 struct AutoPlayLevel {
-    kelvorn::LevelKind kind = kelvorn::LevelKind::Normal;
+    LevelKind kind = LevelKind::Normal;
     int number = 1;   // the template's number
     int levelOn = 1;  // _LevelOn
     bool allFeatures = false;
@@ -58,11 +58,15 @@ struct AutoPlayLevel {
 // a normal level at its own number; a wooden or special level at an early
 // counter, at a hard level with ropes, at a timed level with stars, and at a
 // hard timed level with every feature on.
-std::vector<AutoPlayLevel> ShippedLevelConditions(kelvorn::LevelKind kind, int number);
+std::vector<AutoPlayLevel> ShippedLevelConditions(LevelKind kind, int number);
+
+// Sets the counters and flags the player brings and loads the level's scene
+// additively, on the current engine with its game host built.
+void LoadLevelAsPlayer(const AutoPlayLevel& level);
 
 // A fresh game (in-memory store, engine, services) per level; the overlay
 // folder, when given, is read before the shipped templates.
 AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::filesystem::path>& overlay = std::nullopt,
                          const AutoPlayOptions& options = {});
 
-}  // namespace ke::test
+}  // namespace kelvorn
