@@ -11,9 +11,7 @@ namespace kelvorn {
 
 KE_REGISTER_COMPONENT(RemoveDuplicateObjects);
 
-void RemoveDuplicateObjects::Reflect(ke::TypeBuilder<RemoveDuplicateObjects>& t) {
-    t.Field("deleteInPlace", &RemoveDuplicateObjects::deleteInPlace);
-}
+void RemoveDuplicateObjects::Reflect(ke::TypeBuilder<RemoveDuplicateObjects>&) {}
 
 void RemoveDuplicateObjects::Start() { RemoveDuplicates(); }
 
@@ -24,12 +22,12 @@ void RemoveDuplicateObjects::RemoveDuplicates() {
 }
 
 void RemoveDuplicateObjects::RemoveDuplicates(const std::vector<ke::GameObject*>& roots) {
-    duplicates.clear();
+    removed.clear();
     std::map<std::string, ke::GameObject*> unique;
+    // The tool's own object is no shape.
     for (ke::GameObject* g : roots)
-        if (g && g != gameObject()) HandleRootObject(g, unique);
-    if (!duplicates.empty())
-        ke::Log::Info("RemoveDuplicateObjects: {} duplicate shapes {}", duplicates.size(), deleteInPlace ? "removed" : "found");
+        if (g && g != gameObject() && !g->IsDestroyed()) HandleRootObject(g, unique);
+    if (!removed.empty()) ke::Log::Info("RemoveDuplicateObjects: {} duplicate shapes removed", removed.size());
 }
 
 void RemoveDuplicateObjects::HandleRootObject(ke::GameObject* rootObj, std::map<std::string, ke::GameObject*>& uniqueRootObjects) {
@@ -37,8 +35,8 @@ void RemoveDuplicateObjects::HandleRootObject(ke::GameObject* rootObj, std::map<
     std::string newName = GenerateNewName(rootObj);
     if (auto it = uniqueRootObjects.find(id); it != uniqueRootObjects.end()) {
         ke::Log::Info("RemoveDuplicateObjects: '{}' repeats '{}' ({})", rootObj->name(), it->second->name(), id);
-        duplicates.push_back(rootObj);
-        if (deleteInPlace) ke::Destroy(rootObj);
+        removed.push_back(rootObj->name());
+        ke::Destroy(rootObj);
         return;
     }
     uniqueRootObjects[id] = rootObj;

@@ -1,22 +1,22 @@
 #pragma once
 // Authoring: among the root objects of the active scene, finds panel shapes
-// that repeat (the same body sprite and the same number of holes) and names
-// the first of each kind "({0} Slots) {1} ". Duplicates are reported; they
-// are destroyed only with `deleteInPlace` (the tools/remove_duplicate_objects
-// command writes its result to a new file instead).
+// that repeat (the same body sprite and the same number of holes), names the
+// first of each kind "({0} Slots) {1} " and destroys the later ones. The
+// tools/remove_duplicate_objects command runs it on a copy of a shape file
+// and writes a new file unless asked to write over the input.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 
 namespace kelvorn {
 
 class RemoveDuplicateObjects : public ke::Component {
 public:
-    bool deleteInPlace = false;
-    // The duplicates found by the last run, in scene order.
-    std::vector<ke::Ref<ke::GameObject>> duplicates;
+    // The names of the duplicates the last run destroyed, in scene order.
+    std::vector<std::string> removed;
 
     void RemoveDuplicates();
     // Over an explicit list of root objects (the children of a shape file's root).

@@ -10,6 +10,7 @@
 #include "game/core/InfoMaster.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/scenes/GameHost.h"
+#include "game/scenes/Hub.h"
 #include "game/screens/QZ_SceneManager.h"
 
 namespace ke::test {
@@ -28,6 +29,7 @@ void BoardTest::SetUp() {
     Resources::SetOverlayFolder(fixtures.path());
     Input::Reset();
     kelvorn::BuildGameHost();
+    kelvorn::BuildHub(standIns);
 }
 
 void BoardTest::TearDown() {

@@ -1,12 +1,15 @@
 #pragma once
-// A fresh game with its services, and small level templates written on the
-// fly into a fixture folder that the resources read before the shipped ones.
+// A fresh game with its services and the home scene's hub, composed by the
+// game's own scene builders (with the suite's stand-ins, set before SetUp,
+// for what it watches), and small level templates written on the fly into a
+// fixture folder that the resources read before the shipped ones.
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"
 #include "game/scenes/LevelAuthoring.h"
+#include "game/scenes/StandIns.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TempDir.h"
 
@@ -47,6 +50,7 @@ protected:
     std::vector<kelvorn::QZ_ScrewController*> ScrewsOfColor(kelvorn::COLOR_TYPE color) const;
 
     TempDir fixtures;
+    kelvorn::StandIns standIns;
 };
 
 }  // namespace ke::test

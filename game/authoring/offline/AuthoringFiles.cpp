@@ -79,16 +79,12 @@ bool RemoveDuplicatesFile(const std::filesystem::path& in, const std::filesystem
             for (ke::Transform* t : g->transform()->children()) below.push_back(t->gameObject());
         shapes = std::move(below);
     }
+    std::vector<ke::Ref<ke::GameObject>> live(shapes.begin(), shapes.end());
+    // The duplicates go from the live copy; the output is written from it.
     remover->RemoveDuplicates(shapes);
-    for (const auto& d : remover->duplicates)
-        if (ke::GameObject* g = d.Get()) {
-            report.removed.push_back(g->name());
-            // Out of the written copy only; the input file stays as it is.
-            g->transform()->SetParent(nullptr, false);
-            ke::Destroy(g);
-        }
-    for (ke::GameObject* g : shapes)
-        if (g->transform()->parent()) report.kept.push_back(g->name());
+    report.removed = remover->removed;
+    for (const auto& g : live)
+        if (g) report.kept.push_back(g->name());
     bool ok = ke::SaveTemplate(root, out);
     ke::Destroy(root);
     ke::Destroy(tool);

@@ -147,21 +147,38 @@ TEST_F(DuplicatesTest, IdentifiersAndNamesFromTheBodySpriteAndTheHoles) {
     EXPECT_EQ(RemoveDuplicateObjects::GenerateNewName(Shape("d", nullptr, 0)), "(0 Slots)  ");
 }
 
-TEST_F(DuplicatesTest, TheFirstOfEachKindStaysRenamedTheRestAreReportedNotDeleted) {
+TEST_F(DuplicatesTest, TheFirstOfEachKindStaysRenamedTheLaterOnesAreDestroyed) {
     std::vector<ke::GameObject*> shapes = {Shape("A", "Shape_Circle", 2), Shape("B", "Shape_Circle", 2), Shape("C", "Shape_Circle", 3),
                                            Shape("D", "Shape_Bar", 2), Shape("E", "Shape_Bar", 2)};
+    std::vector<ke::Ref<ke::GameObject>> refs(shapes.begin(), shapes.end());
     ke::GameObject* tool = ke::GameObject::Create("Tool");
     auto* r = tool->AddComponent<RemoveDuplicateObjects>();
     r->RemoveDuplicates(shapes);
-    ASSERT_EQ(r->duplicates.size(), 2u);
-    EXPECT_EQ(r->duplicates[0].Get(), shapes[1]);
-    EXPECT_EQ(r->duplicates[1].Get(), shapes[4]);
-    EXPECT_EQ(shapes[0]->name(), "(2 Slots) Circle ");
-    EXPECT_EQ(shapes[2]->name(), "(3 Slots) Circle ");
-    EXPECT_EQ(shapes[3]->name(), "(2 Slots) Bar ");
-    EXPECT_EQ(shapes[1]->name(), "B");  // reported, kept and not renamed
+    EXPECT_EQ(r->removed, (std::vector<std::string>{"B", "E"}));
+    EXPECT_FALSE(refs[1]);
+    EXPECT_FALSE(refs[4]);
+    ASSERT_TRUE(refs[0] && refs[2] && refs[3]);
+    EXPECT_EQ(refs[0]->name(), "(2 Slots) Circle ");
+    EXPECT_EQ(refs[2]->name(), "(3 Slots) Circle ");
+    EXPECT_EQ(refs[3]->name(), "(2 Slots) Bar ");
     ke::test::StepFrames(1);
-    EXPECT_TRUE(r->duplicates[0]);  // not deleted without deleteInPlace
+    EXPECT_TRUE(refs[0] && refs[2] && refs[3]);
+    EXPECT_EQ(tool->name(), "Tool");
+}
+
+TEST_F(DuplicatesTest, OnStartItWorksOnTheRootObjectsOfTheActiveScene) {
+    ke::Ref<ke::GameObject> first = Shape("first", "Shape_Bar", 1);
+    ke::Ref<ke::GameObject> second = Shape("second", "Shape_Bar", 1);
+    ke::Ref<ke::GameObject> other = Shape("other", "Shape_Bar", 2);
+    ke::Ref<ke::GameObject> tool = ke::GameObject::Create("Tool");
+    tool->AddComponent<RemoveDuplicateObjects>();
+    EXPECT_TRUE(second);  // nothing happens before the component starts
+    ke::test::StepFrames(1);
+    ASSERT_TRUE(first && other && tool);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(first->name(), "(1 Slots) Bar ");
+    EXPECT_EQ(other->name(), "(2 Slots) Bar ");
+    EXPECT_EQ(tool->name(), "Tool");  // the tool is not one of the shapes
 }
 
 TEST_F(DuplicatesTest, OnAFileTheResultIsANewFileAndTheInputStays) {
@@ -188,6 +205,14 @@ TEST_F(DuplicatesTest, OnAFileTheResultIsANewFileAndTheInputStays) {
     EXPECT_EQ(again, before);
     ke::Json written = ke::Json::parse(std::ifstream(out));
     EXPECT_EQ(written["root"]["children"].size(), 2u);
+
+    // Asked to, it writes over its input.
+    authoring::DuplicateReport again2;
+    ASSERT_TRUE(authoring::RemoveDuplicatesFile(in, in, again2));
+    EXPECT_EQ(again2.removed, std::vector<std::string>({"two"}));
+    ke::Json rewritten = ke::Json::parse(std::ifstream(in));
+    ASSERT_EQ(rewritten["root"]["children"].size(), 2u);
+    EXPECT_EQ(rewritten["root"]["children"][0]["name"], "(1 Slots) Circle ");
 }
 
 // ---- grid ----

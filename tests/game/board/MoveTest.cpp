@@ -28,12 +28,6 @@ constexpr float kDt = 0.02f;
 
 class MoveTest : public ke::test::BoardTest {
 protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        auto* hub = ke::GameObject::Create("Hub");
-        auto* commons = hub->AddComponent<QZ_Commons>();
-        commons->popupContinue = hub->AddComponent<QZ_Popup_Continue>();
-    }
     std::vector<QZ_Slot*> Row() const {
         std::vector<QZ_Slot*> out;
         for (auto& s : QZ_GenericSlotsManager::instance->slotsList) out.push_back(s.Get());

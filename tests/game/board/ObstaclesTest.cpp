@@ -40,12 +40,6 @@ LevelPlan Twelve() {
 
 class ObstaclesTest : public ke::test::BoardTest {
 protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        auto* hub = ke::GameObject::Create("Hub");
-        auto* commons = hub->AddComponent<QZ_Commons>();
-        commons->popupDefeat = hub->AddComponent<QZ_Popup_Defeat>();
-    }
     QZ_ScrewController* At(int position) const { return QZ_ScrewsManager::instance->screwsList[static_cast<size_t>(position)].Get(); }
     // A move: taps a free screw without obstacles that is not one of the keep list.
     void Move(std::initializer_list<QZ_ScrewController*> keep) {

@@ -21,13 +21,6 @@ using ke::test::PanelPlan;
 
 class PlayTest : public ke::test::BoardTest {
 protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        auto* hub = ke::GameObject::Create("Hub");
-        auto* commons = hub->AddComponent<QZ_Commons>();
-        commons->popupVictory = hub->AddComponent<QZ_Popup_Victory>();
-        commons->popupContinue = hub->AddComponent<QZ_Popup_Continue>();
-    }
     int Occupied() const {
         int n = 0;
         for (auto& s : QZ_GenericSlotsManager::instance->slotsList) n += s->isOccupied;

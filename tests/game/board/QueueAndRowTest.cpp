@@ -39,13 +39,9 @@ public:
 class QueueAndRowTest : public ke::test::BoardTest {
 protected:
     void SetUp() override {
+        standIns.Use<QZ_QuestManager, CountingQuests>();
         BoardTest::SetUp();
         g_toolboxesCounted = 0;
-        auto* hub = ke::GameObject::Create("Hub");
-        auto* commons = hub->AddComponent<QZ_Commons>();
-        commons->popupContinue = hub->AddComponent<QZ_Popup_Continue>();
-        commons->popupVictory = hub->AddComponent<QZ_Popup_Victory>();
-        hub->AddComponent<CountingQuests>();
         WriteLevel(2, ke::test::NineScrewLevel());
         LoadLevel(2);
     }
