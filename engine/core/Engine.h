@@ -78,6 +78,9 @@ public:
     int64_t FrameCount() const { return frameCount_; }
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr int kMaxFixedStepsPerFrame = 5;
+    // Slack of every clock comparison: delays are floats while the clocks add
+    // up in doubles, so "0.1 s after five 0.02 s frames" must not slip a frame.
+    static constexpr double kClockEpsilon = 1e-6;
     double FixedTime() const { return fixedTime_; }
     bool InFixedStep() const { return inFixedStep_; }
 
@@ -160,8 +163,12 @@ private:
         std::function<void()> fn;
         double due;
         float repeat;
+    };
+    // Position of a delayed call in the firing order: due time, then scheduling.
+    struct InvokeKey {
+        double due;
         uint64_t seq;
-        bool cancelled;
+        bool operator>(const InvokeKey& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
     struct PendingDestroy {
         Object* object;
@@ -179,7 +186,6 @@ private:
     };
 
     void RegisterObject(Object* o);
-    void ReleaseSlot(Object* o);
     void DestroyGameObjectNow(GameObject* go);
     void MarkDestroyed(GameObject* go, std::vector<GameObject*>& out);
     void DestroyComponentNow(Component* c);
@@ -189,6 +195,8 @@ private:
     void RunFixedSteps();
     void RunUpdates();
     void RunInvokes();
+    void QueueInvoke(InvokeKey key);
+    void CompactInvokeQueue();
     void RunRoutines();
     void RunLateUpdates();
     void RunDelayedDestroys();
@@ -200,6 +208,7 @@ private:
     void DestroySceneObjects(Scene* scene);
     void RemoveScene(Scene* scene);
     void AddRoot(GameObject* go, Scene* scene);
+    static void SetSubtreeScene(GameObject* go, Scene* scene);
     void RemoveRoot(GameObject* go);
     template <class T, class F> void ForEachInFindOrder(bool includeInactive, F&& f) const;
 
@@ -217,7 +226,12 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
-    std::vector<PendingInvoke> invokes_;
+    // Delayed calls by scheduling number, and a min-heap of their keys. A
+    // cancelled call leaves its key behind; keys that find no call, or a call
+    // due at another time, are skipped when they come up.
+    std::unordered_map<uint64_t, PendingInvoke> invokes_;
+    std::vector<InvokeKey> invokeQueue_;
+    size_t invokeSweepAt_ = 64;
     uint64_t nextInvokeSeq_ = 1;
     std::vector<PendingDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineTask>> routines_;

@@ -10,6 +10,9 @@
 namespace ke {
 namespace {
 
+// Every call fired, by the firing component's name: outlives the components.
+std::vector<std::string> g_calls;
+
 class Caller : public Component {
 public:
     int fired = 0;
@@ -18,12 +21,27 @@ public:
     void Fire() {
         ++fired;
         times.push_back(Engine::Current().ScaledTime());
+        g_calls.push_back(gameObject()->name());
     }
     void Tick() { ++repeats; }
     void ScheduleFire(float d) { KE_INVOKE(Fire, d); }
 };
 
-using TimeAndCallsTest = test::EngineTest;
+// Touches none of its own memory when called, so a call after its destruction
+// shows in the log instead of as a crash.
+class Witness : public Component {
+public:
+    void Fire() { g_calls.push_back("destroyed"); }
+    void ScheduleFire(float d) { KE_INVOKE(Fire, d); }
+};
+
+class TimeAndCallsTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_calls.clear();
+    }
+};
 
 TEST_F(TimeAndCallsTest, DelayedCallFiresOnInactiveObjectButNotAfterDestroy) {
     auto* go = GameObject::Create("a");
@@ -34,10 +52,62 @@ TEST_F(TimeAndCallsTest, DelayedCallFiresOnInactiveObjectButNotAfterDestroy) {
     EXPECT_EQ(c->fired, 1);
 
     auto* go2 = GameObject::Create("b");
-    auto* c2 = go2->AddComponent<Caller>();
-    c2->ScheduleFire(0.1f);
+    go2->AddComponent<Witness>()->ScheduleFire(0.1f);
     Destroy(go2);
-    test::StepFrames(10, 0.02f);  // must not touch freed memory (ASan)
+    test::StepFrames(10, 0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a"}));
+}
+
+// Names the calls it makes, so their firing order shows.
+class Orderer : public Component {
+public:
+    void Earliest() { g_calls.push_back("earliest"); }
+    void Early() { g_calls.push_back("early"); }
+    void Late() { g_calls.push_back("late"); }
+    void LateToo() { g_calls.push_back("late too"); }
+    void Chained() { g_calls.push_back("chained"); }
+    void Chain() {
+        g_calls.push_back("chain");
+        KE_INVOKE(Chained, 0.0f);
+    }
+};
+
+TEST_F(TimeAndCallsTest, CallsDueInOneFrameFireByDueTimeThenBySchedulingOrder) {
+    auto* o = GameObject::Create("a")->AddComponent<Orderer>();
+    o->Invoke("Late", &Orderer::Late, 0.05f);
+    o->Invoke("Early", &Orderer::Early, 0.01f);
+    o->Invoke("LateToo", &Orderer::LateToo, 0.05f);
+    o->Invoke("Earliest", &Orderer::Earliest, 0.0f);
+    test::StepFrames(1, 0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"earliest", "early", "late", "late too"}));
+}
+
+TEST_F(TimeAndCallsTest, CallScheduledWhileCallsFireWaitsForTheNextFrame) {
+    auto* o = GameObject::Create("a")->AddComponent<Orderer>();
+    o->Invoke("Chain", &Orderer::Chain, 0.0f);
+    test::StepFrames(1, 0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"chain"}));
+    test::StepFrames(1, 0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"chain", "chained"}));
+}
+
+TEST_F(TimeAndCallsTest, RepeatShorterThanAFrameFiresOncePerFrame) {
+    auto* c = GameObject::Create("a")->AddComponent<Caller>();
+    c->InvokeRepeating("Tick", &Caller::Tick, 0.0f, 0.005f);
+    test::StepFrames(4, 0.02f);
+    EXPECT_EQ(c->repeats, 4);
+}
+
+TEST_F(TimeAndCallsTest, CancellingAndReschedulingOftenKeepsOnlyTheLastCall) {
+    auto* c = GameObject::Create("a")->AddComponent<Caller>();
+    for (int i = 0; i < 500; ++i) {
+        c->CancelInvoke("Fire");
+        c->ScheduleFire(0.5f);
+        test::StepFrames(1, 0.001f);
+    }
+    test::StepFrames(30, 0.02f);
+    EXPECT_EQ(c->fired, 1);
+    EXPECT_FALSE(c->IsInvoking("Fire"));
 }
 
 TEST_F(TimeAndCallsTest, CancelByNameAndSeveralPendingCallsOfOneName) {
@@ -129,6 +199,7 @@ public:
         co_await op;
         loadedAt = Engine::Current().FrameCount();
     }
+    void AskToRunForever(Runner* other) { other->StartRoutine(other->Forever()); }
     int ticks = 0;
     int64_t loadedAt = -1;
 };
@@ -167,6 +238,49 @@ TEST_F(RoutineTest, StopsWhenOwnerDeactivatedAndDoesNotResumeOnReactivation) {
     EXPECT_EQ(r->ticks, 4);
 }
 
+TEST_F(RoutineTest, StopsWhenOwnerIsDestroyed) {
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Runner>();
+    RoutineHandle h = r->StartRoutine(r->Forever());
+    test::StepFrames(2);
+    EXPECT_TRUE(engine->IsRoutineRunning(h));
+    Destroy(go);
+    EXPECT_FALSE(engine->IsRoutineRunning(h));
+    test::StepFrames(3);
+    EXPECT_FALSE(engine->IsRoutineRunning(h));
+}
+
+TEST_F(RoutineTest, StopsWhenAParentIsDeactivated) {
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    auto* r = child->AddComponent<Runner>();
+    RoutineHandle h = r->StartRoutine(r->Forever());
+    test::StepFrames(2);
+    EXPECT_EQ(r->ticks, 3);
+    parent->SetActive(false);
+    EXPECT_FALSE(engine->IsRoutineRunning(h));
+    parent->SetActive(true);
+    test::StepFrames(3);
+    EXPECT_EQ(r->ticks, 3);
+}
+
+TEST_F(RoutineTest, StartOnAnInactiveObjectIsRefused) {
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    auto* r = child->AddComponent<Runner>();
+    parent->SetActive(false);
+    LogCapture cap;
+    RoutineHandle h = r->StartRoutine(r->Forever());
+    EXPECT_FALSE(h);
+    EXPECT_EQ(r->ticks, 0);  // not even run up to its first wait
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "inactive"));
+    parent->SetActive(true);
+    test::StepFrames(2);
+    EXPECT_EQ(r->ticks, 0);
+}
+
 TEST_F(RoutineTest, RoutineOnAnotherObjectSurvivesStartersSceneBeingReplaced) {
     engine->RegisterScene("one", [](Scene&) { GameObject::Create("starter")->AddComponent<Runner>(); });
     engine->RegisterScene("two", [](Scene&) {});
@@ -176,8 +290,7 @@ TEST_F(RoutineTest, RoutineOnAnotherObjectSurvivesStartersSceneBeingReplaced) {
     auto* starter = engine->FindLoadedScene("one")->GetRootGameObjects()[0]->GetComponent<Runner>();
     ASSERT_NE(starter, nullptr);
     // The starter asks the kept component to run its routine, as the splash does.
-    starter->gameObject();
-    keeper->StartRoutine(keeper->Forever());
+    starter->AskToRunForever(keeper);
     test::StepFrames(1);
     engine->LoadScene("two");
     test::StepFrames(2);
