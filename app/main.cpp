@@ -8,11 +8,10 @@
 #include <memory>
 
 #include "app/AppOptions.h"
-#include "app/QuickPlay.h"
-#include "app/PointerBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/SdlInput.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
@@ -20,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "game/scenes/QuickPlay.h"
 
 namespace {
 
@@ -43,26 +43,13 @@ int RunScreenshot(ke::Engine& engine, const AppOptions& opt) {
     return 0;
 }
 
-void Pointer(PointerPhase phase, int x, int y, int button) {
-    // SDL gives design pixels (the window's logical size), y down.
-    ke::Vec2 p{static_cast<float>(x), static_cast<float>(ke::kDesignHeight - y)};
-    ForwardPointer(phase, p, button);
-}
-
-// True when the app should quit.
+// True when the app should quit. The pointer's events go to the input module.
 bool PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT: return true;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE) return true;
-                break;
-            case SDL_MOUSEBUTTONDOWN: Pointer(PointerPhase::Down, e.button.x, e.button.y, e.button.button); break;
-            case SDL_MOUSEBUTTONUP: Pointer(PointerPhase::Up, e.button.x, e.button.y, e.button.button); break;
-            case SDL_MOUSEMOTION: Pointer(PointerPhase::Move, e.motion.x, e.motion.y, 0); break;
-            default: break;
-        }
+        if (e.type == SDL_QUIT) return true;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) return true;
+        ke::FeedSdlPointerEvent(e);
     }
     return false;
 }
@@ -124,7 +111,7 @@ int main(int argc, char** argv) {
         ke::EngineOptions eo;
         eo.randomSeed = opt.seed;
         ke::Engine engine(eo);
-        StartQuickPlay();
+        kelvorn::StartQuickPlay();
         rc = opt.screenshot.empty() ? RunWindow(engine, opt) : RunScreenshot(engine, opt);
     }
 

@@ -16,7 +16,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
@@ -91,7 +90,6 @@ struct Run {
         kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(kelvorn::InfoMaster::instance->scene_game);
     }
     ~Run() {
-        ke::Input::Reset();
         engine.reset();
         ke::Prefs::Install(nullptr);
     }

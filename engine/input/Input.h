@@ -2,10 +2,15 @@
 // The pointer as the game reads it, and presses on colliders.
 //
 // Positions are in the design space: 1080 x 1920 pixels, origin at the
-// lower-left, y up. The app feeds pointer events as they arrive (from SDL,
-// see SdlInput.h; tests call the Feed functions directly); they wait until
-// the next Engine::Step, whose input phase takes them in order: a press and
-// a release within one frame both count for that frame.
+// lower-left, y up. Pointer events are fed as they arrive (from SDL, see
+// SdlInput.h, the only reader of the window's pointer; tests call the Feed
+// functions directly); they wait until the next Engine::Step, whose input
+// phase takes them in order: a press and a release within one frame both
+// count for that frame. Each event is also handed at once to the pointer's
+// listeners (the UI takes its presses, drags and wheel turns from here).
+//
+// Touches stand in for the left button: the first finger down is the
+// pointer until it lifts, and other fingers meanwhile are ignored.
 //
 // In the same phase, before any Update, the left button's presses go to
 // colliders: a press (unless the pointer is over UI) picks the front-most
@@ -15,16 +20,13 @@
 //
 // Picking tests the pointer's ray against each collider in the plane of its
 // own object's world z, so it also holds for a perspective camera. Front-most
-// is decided by the pick-order provider when one is set (larger values are
-// drawn later, so in front; the renderer knows the sorting layers), then by
-// smaller world z, then by later creation of the object. Colliders in the
-// "Ignore Raycast" layer are never picked.
+// is decided by the draw order of the collider's art (DrawOrder.h: later
+// drawn is in front), then by smaller world z, then by later creation of the
+// object. Colliders in the "Ignore Raycast" layer are never picked.
 //
-// The hooks are process-wide and set once at start-up. Input cannot see the
-// UI or the renderer (they build on it), so those modules fill them: the UI
-// with its pointer-over-UI test, the renderer's owner with the draw order.
+// The state belongs to the current engine (InputSystem.h): a new engine
+// starts with a fresh pointer. The UI installs the over-UI check.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +35,17 @@ namespace ke {
 
 class Collider2D;
 class GameObject;
+
+enum class PointerEventType { Move, Down, Up, Scroll };
+
+struct PointerEvent {
+    PointerEventType type = PointerEventType::Move;
+    int button = 0;       // Down and Up
+    Vec2 position{};      // design pixels, y up
+    float scroll = 0;     // Scroll: wheel notches, positive away from the player
+};
+
+enum class TouchPhase { Down, Move, Up };
 
 class Input {
 public:
@@ -43,11 +56,17 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static bool GetMouseButton(int button);
+    // Wheel notches turned this frame, positive away from the player.
+    static float mouseScrollDelta();
 
     // Events for the next frame.
     static void FeedPointerMove(Vec2 screen);
     static void FeedPointerDown(int button, Vec2 screen);
     static void FeedPointerUp(int button, Vec2 screen);
+    // At the pointer's latest position.
+    static void FeedScroll(float notches);
+    // A finger of a touch screen; only the one that stands for the pointer counts.
+    static void FeedTouch(TouchPhase phase, int64_t finger, Vec2 screen);
 
     // Colliders under a screen point, front-most first; the first one.
     static std::vector<Collider2D*> CollidersAt(Vec2 screen);
@@ -55,17 +74,9 @@ public:
     // The object whose press waits for its release, or null.
     static GameObject* PressedObject();
 
-    static void SetPickOrderProvider(std::function<int64_t(GameObject*)> provider);
-    static void SetPointerOverUIHook(std::function<bool()> hook);
-    // False without a hook.
+    // A UI element is under the pointer (false before any pointer event, or
+    // without a UI).
     static bool IsPointerOverUI();
-
-    // Forgets the pointer's state and pending events (a new engine does this).
-    static void Reset();
-
-private:
-    friend class InputSystem;
-    static void ProcessFrame();
 };
 
 }  // namespace ke

@@ -1,24 +1,24 @@
 #pragma once
-// How pointer input reaches the UI. The pointer module (or a test) feeds the
-// pointer's state; the UI input phase of the next frame raycasts the canvases
-// and sends presses, releases, clicks, drags and wheel turns to the UI
-// components.
+// How pointer input reaches the UI. engine/input reads the pointer (see
+// Input.h) and hands each event to the UI as it is fed: the left button's
+// presses and releases, moves and wheel turns become snapshots for the next
+// UI input phase, which raycasts the canvases and sends presses, releases,
+// clicks, drags and wheel turns to the UI components. The UI also installs
+// the check that keeps the board's presses from what lies under the UI.
 //
-// Wiring for the pointer module, in canvas pixels (the screen space: origin at
-// the lower-left, y up, 1080 x 1920):
-//   - Each SDL event as it is read, before Engine::Step of the frame:
+// Tests and tools may feed the UI alone, in canvas pixels (the screen space:
+// origin at the lower-left, y up, 1080 x 1920):
 //       button down  -> ke::UIInput::Press(p)
 //       motion       -> ke::UIInput::Move(p)     (held or not)
 //       button up    -> ke::UIInput::Release(p)
 //       wheel        -> ke::UIInput::Scroll(p, notches)
-//     or, once per frame before Step, ke::UIInput::Feed(state) with the
-//     frame's pressed/released edges and the held flag. Feeds made during the
-//     frame (from another system's input phase) are handled by the next UI
-//     input phase when the UI's has already run, one frame later.
-//   - Before delivering a press to the board (colliders), ask
-//     ke::IsPointerOverUI(): true when a raycast-target graphic of an active
-//     object under a canvas lies under the pointer's latest position (it
-//     raycasts at the call, so the order of the systems does not matter).
+//   or, once per frame before Step, ke::UIInput::Feed(state) with the
+//   frame's pressed/released edges and the held flag. Feeds made during the
+//   frame (from another system's input phase) are handled by the next UI
+//   input phase when the UI's has already run, one frame later.
+// ke::IsPointerOverUI() is true when a raycast-target graphic of an active
+// object under a canvas lies under the latest position fed to the UI (it
+// raycasts at the call).
 #include "engine/core/Math.h"
 
 namespace ke {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -135,9 +136,43 @@ bool Execute(GameObject* go, F&& f) {
 
 UISystem::UISystem() : alive_(std::make_shared<UISystem*>(this)) {
     std::weak_ptr<UISystem*> weak = alive_;
-    passId_ = Engine::Current().GetSystem<RenderSystem>().AddOverlayPass(kOverlayOrder, [weak](RenderContext& ctx) {
+    Engine& engine = Engine::Current();
+    passId_ = engine.GetSystem<RenderSystem>().AddOverlayPass(kOverlayOrder, [weak](RenderContext& ctx) {
         if (auto self = weak.lock()) (*self)->Draw(ctx);
     });
+    // The pointer comes from the input module, whose system is made first so
+    // its input phase runs before this one: the UI sees a frame's events in
+    // the same frame. The board asks this UI before taking a press.
+    InputSystem& input = engine.GetSystem<InputSystem>();
+    input.AddPointerListener([weak](const PointerEvent& e) {
+        if (auto self = weak.lock()) (*self)->TakePointerEvent(e);
+    });
+    input.SetPointerOverUICheck([weak](Vec2 screen) {
+        auto self = weak.lock();
+        return self && (*self)->Raycast(screen) != nullptr;
+    });
+}
+
+// The left button stands in for a finger on the UI; the wheel scrolls.
+void UISystem::TakePointerEvent(const PointerEvent& e) {
+    UIPointer s;
+    s.position = e.position;
+    s.held = latest_.held;
+    switch (e.type) {
+        case PointerEventType::Down:
+            if (e.button != 0) return;
+            s.pressedThisFrame = true;
+            s.held = true;
+            break;
+        case PointerEventType::Up:
+            if (e.button != 0) return;
+            s.releasedThisFrame = true;
+            s.held = false;
+            break;
+        case PointerEventType::Move: break;
+        case PointerEventType::Scroll: s.scrollDelta = e.scroll; break;
+    }
+    Feed(s);
 }
 
 UISystem::~UISystem() = default;

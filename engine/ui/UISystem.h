@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/PointerEvents.h"
@@ -60,6 +61,7 @@ public:
     void OnInput() override;
 
 private:
+    void TakePointerEvent(const PointerEvent& e);
     struct Press {
         bool active = false;
         bool dragging = false;

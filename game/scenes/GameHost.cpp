@@ -1,10 +1,7 @@
 #include "game/scenes/GameHost.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UIInput.h"
 #include "engine/resources/Config.h"
 #include "game/board/QZ_AssetsManager.h"
 #include "game/board/QZ_GameManager.h"
@@ -20,27 +17,7 @@
 
 namespace kelvorn {
 
-namespace {
-
-// What a press on the board lands on: the collider drawn in front, judged by
-// the nearest renderer on its object or, failing that, below its parent.
-int64_t PickOrder(ke::GameObject* go) {
-    ke::Renderer* r = go->GetComponentInChildren<ke::Renderer>();
-    if (!r)
-        if (ke::Transform* p = go->transform()->parent()) r = p->gameObject()->GetComponentInChildren<ke::Renderer>();
-    if (!r) return 0;
-    return static_cast<int64_t>(r->sortingLayerID()) * 100000 + r->sortingOrder();
-}
-
-}  // namespace
-
-void WireInput() {
-    ke::Input::SetPointerOverUIHook([] { return ke::IsPointerOverUI(); });
-    ke::Input::SetPickOrderProvider(PickOrder);
-}
-
 void BuildGameHost() {
-    WireInput();
     BindStatsNotifications();
     ke::GameObject* cam = ke::GameObject::Create("Main Camera");
     cam->transform()->SetPosition({0, 0, -10});

@@ -7,7 +7,5 @@
 namespace kelvorn {
 
 void BuildGameHost();
-// Board presses ignore the UI over them and pick the collider drawn in front.
-void WireInput();
 
 }  // namespace kelvorn

@@ -27,7 +27,6 @@ void BoardTest::SetUp() {
     GameTest::SetUp();
     engine->UseManualClock();
     Resources::SetOverlayFolder(fixtures.path());
-    Input::Reset();
     kelvorn::BuildGameHost();
     kelvorn::BuildHub(standIns);
 }
@@ -35,7 +34,6 @@ void BoardTest::SetUp() {
 void BoardTest::TearDown() {
     GameTest::TearDown();
     Resources::SetOverlayFolder(std::nullopt);
-    Input::Reset();
 }
 
 void BoardTest::WriteTemplate(const std::string& path, const Json& doc) {

@@ -1,6 +1,7 @@
 #include "game/authoring/offline/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
@@ -18,6 +20,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/PopupSlide.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/board/QZ_GenericSlotsManager.h"
 #include "game/board/QZ_InGameTimer.h"
@@ -37,6 +40,7 @@
 #include "game/board/QZ_ToolBoxManager.h"
 #include "game/board/Util_CircleCollisionChecker.h"
 #include "game/core/InfoMaster.h"
+#include "game/core/Popup_Message.h"
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/scenes/GameHost.h"
@@ -139,6 +143,10 @@ public:
             if (opt_.maxTaps >= 0 && res.taps >= opt_.maxTaps) {
                 res.reason = "stopped";
                 break;
+            }
+            if (AnswerMessage()) {
+                lastProgress = now();
+                continue;
             }
             t_ = now();
             QZ_ScrewController* pick = Choose();
@@ -388,10 +396,35 @@ private:
     void Tap(QZ_ScrewController* s) {
         Camera* cam = Camera::main();
         Vec3 p = cam->WorldToScreenPoint(s->transform()->position());
-        Input::FeedPointerDown(0, {p.x, p.y});
+        TapAt({p.x, p.y});
+    }
+
+    void TapAt(Vec2 screen) {
+        Input::FeedPointerDown(0, screen);
         Engine::Current().Step(opt_.step);
-        Input::FeedPointerUp(0, {p.x, p.y});
+        Input::FeedPointerUp(0, screen);
         Engine::Current().Step(opt_.step);
+    }
+
+    // A message box over the board (a challenge level's task) is answered as
+    // a player would: its button, once the box has slid in, then the board
+    // again once it has slid out. True while a message is up.
+    bool AnswerMessage() {
+        auto* msg = kelvorn::Popup_Message::instance.Get();
+        GameObject* box = msg ? msg->_parent.Get() : nullptr;
+        if (!box || !box->activeInHierarchy()) return false;
+        Engine& e = Engine::Current();
+        Transform* action = box->transform()->Find("Card/Action");
+        const RectTransform* button = action ? action->AsRect() : nullptr;
+        if (!button || std::fabs(box->transform()->position().x - PopupSlide::CentreX()) > 0.5f) {
+            e.Step(opt_.step);
+            return true;
+        }
+        Vec3 corners[4];
+        button->GetWorldCorners(corners);
+        TapAt((corners[0].xy() + corners[2].xy()) * 0.5f);
+        for (int i = 0; i < 300 && box->activeInHierarchy(); ++i) e.Step(opt_.step);
+        return true;
     }
 
     AutoPlayOptions opt_;
@@ -419,11 +452,9 @@ AutoPlayResult PlayLevel(const AutoPlayLevel& level, const std::optional<std::fi
         Engine engine;
         engine.UseManualClock();
         Resources::SetOverlayFolder(overlay);
-        Input::Reset();
         BuildGameHost();
         LoadLevelAsPlayer(level);
         res = PlayLoadedLevel(options);
-        Input::Reset();
     }
     Resources::SetOverlayFolder(std::nullopt);
     Prefs::Install(nullptr);

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
 
 namespace ke {
@@ -50,11 +52,6 @@ protected:
         GameObject* cam = GameObject::Create("Camera");
         cam->transform()->SetPosition({0, 0, -10});
         cam->AddComponent<Camera>()->orthographicSize = 10;
-    }
-    void TearDown() override {
-        Input::SetPickOrderProvider({});
-        Input::SetPointerOverUIHook({});
-        EngineTest::TearDown();
     }
     Clickable* AddDisc(const std::string& name, Vec2 at, float z, float radius = 1.0f) {
         GameObject* go = GameObject::Create(name);
@@ -128,10 +125,11 @@ TEST_F(InputTest, PressGoesToTheFrontMostColliderOnly) {
     EXPECT_EQ(back->downs + front->downs + far->downs, 2);
 }
 
-TEST_F(InputTest, PickOrderProviderDecidesBeforeDepth) {
+TEST_F(InputTest, DrawOrderOfTheArtDecidesBeforeDepth) {
     Clickable* back = AddDisc("back", {0, 0}, 0);
     Clickable* front = AddDisc("front", {0, 0}, -1);
-    Input::SetPickOrderProvider([](GameObject* go) -> int64_t { return go->name() == "back" ? 10 : 0; });
+    back->gameObject()->AddComponent<SpriteRenderer>()->SetSortingOrder(10);
+    front->gameObject()->AddComponent<SpriteRenderer>()->SetSortingOrder(9);
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(back->downs, 1);
     EXPECT_EQ(front->downs, 0);
@@ -140,11 +138,62 @@ TEST_F(InputTest, PickOrderProviderDecidesBeforeDepth) {
     EXPECT_EQ(order[0]->gameObject()->name(), "back");
 
     // Same order and depth: the later object is in front.
-    Input::SetPickOrderProvider({});
-    Clickable* later = AddDisc("later", {0, 0}, -1);
+    front->gameObject()->GetComponent<SpriteRenderer>()->SetSortingOrder(10);
+    Clickable* later = AddDisc("later", {0, 0}, 0);
+    later->gameObject()->AddComponent<SpriteRenderer>()->SetSortingOrder(10);
+    Tap(ScreenOf({0, 0}));
+    EXPECT_EQ(front->downs, 1);  // nearer than both
+    front->gameObject()->GetComponent<SpriteRenderer>()->SetSortingOrder(0);
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(later->downs, 1);
-    EXPECT_EQ(front->downs, 0);
+    EXPECT_EQ(back->downs, 1);
+}
+
+TEST_F(InputTest, ArtIsLookedForBelowTheObjectThenBelowItsParent) {
+    // A plain disc drawn at order 5 against discs whose art hangs elsewhere.
+    Clickable* plain = AddDisc("plain", {0, 0}, -5);
+    plain->gameObject()->AddComponent<SpriteRenderer>()->SetSortingOrder(5);
+    Clickable* withChildArt = AddDisc("withChildArt", {0, 0}, 0);
+    GameObject* art = GameObject::Create("Art", withChildArt->transform());
+    art->AddComponent<SpriteRenderer>()->SetSortingOrder(6);
+    EXPECT_EQ(Input::PickCollider(ScreenOf({0, 0}))->gameObject(), withChildArt->gameObject());
+
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject::Create("Face", holder->transform())->AddComponent<SpriteRenderer>()->SetSortingOrder(7);
+    Clickable* besideArt = AddDisc("besideArt", {0, 0}, 0);
+    besideArt->transform()->SetParent(holder->transform());
+    EXPECT_EQ(Input::PickCollider(ScreenOf({0, 0}))->gameObject(), besideArt->gameObject());
+}
+
+TEST_F(InputTest, AFingerPressesCollidersAsTheLeftButtonAndOthersMeanwhileAreIgnored) {
+    Clickable* a = AddDisc("a", {-3, 0}, 0);
+    Clickable* b = AddDisc("b", {3, 0}, 0);
+    Input::FeedTouch(TouchPhase::Down, 1, ScreenOf({-3, 0}));
+    Input::FeedTouch(TouchPhase::Down, 2, ScreenOf({3, 0}));
+    engine->Step(kDt);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(a->downs, 1);
+    Input::FeedTouch(TouchPhase::Move, 2, ScreenOf({5, 5}));
+    Input::FeedTouch(TouchPhase::Move, 1, ScreenOf({-3, 1}));
+    Input::FeedTouch(TouchPhase::Up, 2, ScreenOf({3, 0}));
+    engine->Step(kDt);
+    EXPECT_EQ(Input::mousePosition().y, ScreenOf({-3, 1}).y);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    Input::FeedTouch(TouchPhase::Up, 1, ScreenOf({-3, 1}));
+    engine->Step(kDt);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(a->ups, 1);
+    EXPECT_EQ(b->downs + b->ups, 0);
+}
+
+TEST_F(InputTest, WheelNotchesOfAFrameAddUp) {
+    Input::FeedScroll(1);
+    Input::FeedScroll(0.5f);
+    EXPECT_EQ(Input::mouseScrollDelta(), 0.0f);
+    engine->Step(kDt);
+    EXPECT_EQ(Input::mouseScrollDelta(), 1.5f);
+    engine->Step(kDt);
+    EXPECT_EQ(Input::mouseScrollDelta(), 0.0f);
 }
 
 TEST_F(InputTest, ReleaseGoesToThePressedObjectWhereverThePointerIs) {
@@ -196,16 +245,22 @@ TEST_F(InputTest, PressesAreDispatchedBeforeUpdateToThatObjectsComponentsOnly) {
 TEST_F(InputTest, NothingIsDispatchedWhileThePointerIsOverUI) {
     Clickable* disc = AddDisc("disc", {0, 0}, 0);
     bool overUI = true;
-    Input::SetPointerOverUIHook([&overUI] { return overUI; });
-    EXPECT_TRUE(Input::IsPointerOverUI());
+    Vec2 askedAt{};
+    InputSystem::Current().SetPointerOverUICheck([&](Vec2 screen) {
+        askedAt = screen;
+        return overUI;
+    });
+    EXPECT_FALSE(Input::IsPointerOverUI());  // no pointer yet
     Tap(ScreenOf({0, 0}));
+    EXPECT_TRUE(Input::IsPointerOverUI());
+    EXPECT_EQ(askedAt.x, ScreenOf({0, 0}).x);
     EXPECT_EQ(disc->downs + disc->ups, 0);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));  // the pointer itself still reads
     overUI = false;
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(disc->downs, 1);
     EXPECT_EQ(disc->ups, 1);
-    Input::SetPointerOverUIHook({});
+    InputSystem::Current().SetPointerOverUICheck({});
     EXPECT_FALSE(Input::IsPointerOverUI());
 }
 

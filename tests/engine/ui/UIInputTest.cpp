@@ -1,3 +1,6 @@
+#include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -413,6 +416,90 @@ TEST_F(UIScrollTest, ShortContentKeepsToItsTop) {
     content->SetAnchoredPosition({0, 40});
     StepFrames(120);
     EXPECT_NEAR(Y(), 0, 0.5f);
+}
+
+// ---- the pointer as the input module reads it ----
+
+TEST_F(UIScrollTest, WheelFedToInputScrollsTheListUnderThePointer) {
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    Input::FeedPointerMove({540, 960});
+    Input::FeedScroll(1);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 1);
+    EXPECT_FLOAT_EQ(Y(), 300 - scroll->scrollSensitivity);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 0);
+    Input::FeedPointerMove({540, 300});  // off the list
+    Input::FeedScroll(1);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Y(), 300 - scroll->scrollSensitivity);
+}
+
+class UIThroughInputTest : public UIInputTest {
+protected:
+    static void Click(int button, Vec2 at) {
+        Input::FeedPointerDown(button, at);
+        StepFrames(1);
+        Input::FeedPointerUp(button, at);
+        StepFrames(1);
+    }
+};
+
+TEST_F(UIThroughInputTest, LeftButtonClicksOtherButtonsDoNot) {
+    int clicks = 0;
+    MakeButton("Play", {540, 960}, {300, 120}, &clicks);
+    Click(0, {540, 960});
+    EXPECT_EQ(clicks, 1);
+    Click(1, {540, 960});
+    Click(2, {540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UIThroughInputTest, FirstFingerClicksAndASecondFingerMeanwhileIsIgnored) {
+    int play = 0, other = 0;
+    MakeButton("Play", {540, 960}, {300, 120}, &play);
+    MakeButton("Other", {540, 400}, {300, 120}, &other);
+    Input::FeedTouch(TouchPhase::Down, 7, {540, 960});
+    Input::FeedTouch(TouchPhase::Down, 8, {540, 400});
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    Input::FeedTouch(TouchPhase::Up, 8, {540, 400});
+    StepFrames(1);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    Input::FeedTouch(TouchPhase::Up, 7, {540, 960});
+    StepFrames(1);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(play, 1);
+    EXPECT_EQ(other, 0);
+    // Once the first is up, the next finger is the pointer.
+    Input::FeedTouch(TouchPhase::Down, 8, {540, 400});
+    StepFrames(1);
+    Input::FeedTouch(TouchPhase::Up, 8, {540, 400});
+    StepFrames(1);
+    EXPECT_EQ(other, 1);
+}
+
+// A collider on the board under a UI button, with no game code in between.
+struct BoardPiece : Component {
+    int downs = 0;
+    void OnMouseDown() override { ++downs; }
+};
+
+TEST_F(UIThroughInputTest, TheUIKeepsPressesFromTheBoardBelowIt) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 10;
+    GameObject* piece = GameObject::Create("Piece");
+    piece->AddComponent<CircleCollider2D>()->SetRadius(3);
+    auto* board = piece->AddComponent<BoardPiece>();
+    int clicks = 0;
+    MakeButton("Hammer", {540, 960}, {200, 200}, &clicks);
+    Click(0, {540, 960});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(board->downs, 0);
+    Click(0, {700, 960});  // beside the button, still on the piece
+    EXPECT_EQ(board->downs, 1);
+    EXPECT_FALSE(Input::IsPointerOverUI());
 }
 
 }  // namespace

@@ -177,6 +177,15 @@ TEST_F(LevelSetupTest, PanelsStayKinematicFor0p1sAndAHolelessPanelFallsIntoTheKi
     ke::test::StepFrames(2, 0.02f);
     QZ_LayersManager* lm = QZ_LayersManager::instance.Get();
     ke::Ref<QZ_PanelController> loose = lm->layersList[0]->panelControllers[1].Get();
+    // A strip of three cells for the fallen panels.
+    QZ_LevelProgress* progress = QZ_LevelProgress::instance.Get();
+    ASSERT_NE(progress, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        ke::GameObject* cell = ke::GameObject::Create("Cell", progress->transform());
+        progress->_spritesList.push_back(cell->AddComponent<ke::SpriteRenderer>());
+        cell->SetActive(false);
+    }
+    const ke::SpriteRef looseArt = loose->rendrer_body->sprite;
     EXPECT_EQ(loose->GetComponent<ke::Rigidbody2D>()->bodyType(), ke::RigidbodyType2D::Kinematic);
     ke::test::StepSeconds(0.12f, 0.02f);
     EXPECT_EQ(loose->GetComponent<ke::Rigidbody2D>()->bodyType(), ke::RigidbodyType2D::Dynamic);
@@ -185,8 +194,11 @@ TEST_F(LevelSetupTest, PanelsStayKinematicFor0p1sAndAHolelessPanelFallsIntoTheKi
     EXPECT_LT(loose->transform()->position().y, y0 - 0.1f);
     ke::test::StepSeconds(3.0f, 0.02f);
     EXPECT_FALSE(loose);  // removed by the kill zone
-    QZ_LevelProgress* progress = QZ_LevelProgress::instance.Get();
-    EXPECT_EQ(progress->_progressIndex, 0);  // the strip has no cells in this scene; nothing counted twice
+    // Counted once: its art in the first cell, the rest still empty.
+    EXPECT_EQ(progress->_progressIndex, 1);
+    EXPECT_TRUE(progress->_spritesList[0]->gameObject()->activeSelf());
+    EXPECT_EQ(progress->_spritesList[0]->sprite, looseArt);
+    EXPECT_FALSE(progress->_spritesList[1]->gameObject()->activeSelf());
     QZ_PanelController* held = lm->layersList[0]->panelControllers[0].Get();
     ASSERT_NE(held, nullptr);  // held by its two screws
 }

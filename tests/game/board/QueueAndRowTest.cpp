@@ -170,13 +170,24 @@ TEST_F(QueueAndRowTest, TheSweepSendsParkedScrewsOfTheActiveColourOnlyWhileTheLe
     EXPECT_EQ(Queue()->activeToolBox->_ColorType, COLOR_TYPE::Lavender);
     EXPECT_FALSE(parked->isOccupied);
     EXPECT_EQ(lavender[0]->slot.Get(), Queue()->activeToolBox->slotsList[0].Get());
-    // While the level is over, nothing is swept.
+    // While the level is over, nothing is swept, not even into the box of its colour.
     Tap(ScrewsOfColor(COLOR_TYPE::Aqua)[0]);
     StepSeconds(2.0f, kDt);
     QZ_Slot* aquaPlace = ScrewsOfColor(COLOR_TYPE::Aqua)[0]->slot.Get();
+    ASSERT_TRUE(aquaPlace->isOccupied);
+    QZ_ToolBoxController* lavenderBox = Queue()->activeToolBox.Get();
+    Tap(lavender[1]);
+    Tap(lavender[2]);
+    for (int guard = 0; !lavenderBox->isFilled && guard < 100; ++guard) StepFrames(1, kDt);
+    ASSERT_TRUE(lavenderBox->isFilled);
     QZ_GameManager::instance->isGameOver = true;
+    StepSeconds(1.5f, kDt);  // the Aqua box comes in
+    ASSERT_EQ(Queue()->activeToolBox->_ColorType, COLOR_TYPE::Aqua);
     QZ_GameManager::instance->SendScrewsFromTempSlots();
     EXPECT_TRUE(aquaPlace->isOccupied);
+    QZ_GameManager::instance->isGameOver = false;
+    QZ_GameManager::instance->SendScrewsFromTempSlots();
+    EXPECT_FALSE(aquaPlace->isOccupied);
 }
 
 }  // namespace

@@ -75,11 +75,17 @@ TEST_F(SafeAreaTest, WithoutATargetItSaysSoAndChangesNothing) {
     auto* area = ke::GameObject::Create("NotUI")->AddComponent<SafeArea>();
     StepFrames(1);
     EXPECT_TRUE(log.Contains(ke::LogLevel::Error, "target rectangle is not assigned"));
-    ke::RectTransform* rt = Area();
-    StepFrames(1);
+    // Aimed at a rectangle, then unassigned: the rectangle keeps what it was given.
+    ke::RectTransform* rt = ke::GameObject::CreateUI("Banner", canvas->transform())->transform()->AsRect();
+    area->targetRect = rt;
+    area->SetRectValues(10, 20, 30, 40);
+    ASSERT_EQ(rt->offsetMin(), ke::Vec2(10, 40));
+    ASSERT_EQ(rt->offsetMax(), ke::Vec2(-30, -20));
     area->targetRect = nullptr;
-    area->SetRectValues(10, 10, 10, 10);
-    EXPECT_EQ(rt->offsetMin(), ke::Vec2(0, 180));
+    area->SetRectValues(1, 2, 3, 4);
+    EXPECT_EQ(rt->offsetMin(), ke::Vec2(10, 40));
+    EXPECT_EQ(rt->offsetMax(), ke::Vec2(-30, -20));
+    EXPECT_EQ(log.Count(ke::LogLevel::Error), 2);
 }
 
 }  // namespace

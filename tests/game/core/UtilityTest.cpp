@@ -30,15 +30,16 @@ TEST(UtilityTest, ThousandsSeparatorAndVolumes) {
     EXPECT_FLOAT_EQ(Utility::GetBoundaryHitVolume(100), 1.0f);
 }
 
-TEST(UtilityTest, ShuffleEmptiesInputAndIsTheSameEveryCall) {
+// Each call draws from a new generator with the default seed, so a list of
+// eight always comes out in this one order.
+TEST(UtilityTest, ShuffleEmptiesInputAndGivesTheDefaultSeedsOrderEveryCall) {
     std::vector<int> a{1, 2, 3, 4, 5, 6, 7, 8};
     std::vector<int> b = a;
     auto ra = Utility::ShuffleList(a);
     auto rb = Utility::ShuffleList(b);
     EXPECT_TRUE(a.empty());
-    EXPECT_EQ(ra, rb);
-    std::sort(ra.begin(), ra.end());
-    EXPECT_EQ(ra, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ra, (std::vector<int>{5, 4, 2, 6, 8, 3, 1, 7}));
+    EXPECT_EQ(rb, ra);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // for them.
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/scenes/GameHost.h"
 #include "game/scenes/Hub.h"
@@ -40,11 +39,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         engine->UseManualClock();
-        ke::Input::Reset();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        ke::Input::Reset();
     }
 };
 

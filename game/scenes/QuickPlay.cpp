@@ -1,4 +1,4 @@
-#include "app/QuickPlay.h"
+#include "game/scenes/QuickPlay.h"
 
 #include "engine/core/Engine.h"
 #include "engine/resources/ObjectTemplate.h"
@@ -10,9 +10,11 @@
 #include "game/scenes/GameHost.h"
 #include "game/screens/QZ_SceneManager.h"
 
-namespace kelvorn::app {
+namespace kelvorn {
 namespace {
 
+// Moves on two seconds after a level ends: to the next level after a win
+// (while there is one), to the same level again after a loss.
 class QuickPlay : public ke::Component {
 protected:
     void Update() override {
@@ -50,4 +52,4 @@ void StartQuickPlay() {
     QZ_SceneManager::instance->LoadSceneAdditive(InfoMaster::instance->scene_game);
 }
 
-}  // namespace kelvorn::app
+}  // namespace kelvorn
