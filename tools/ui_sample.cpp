@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/resources/ObjectTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
@@ -74,20 +75,111 @@ Button* GameButton(const std::string& name, Transform* parent, Vec2 pos, Vec2 si
     return b;
 }
 
+// ---- the kit page ----
+
+// A popup composed of kit pieces the way a screen template does it.
+constexpr const char* kKitPopup = R"({"format": 1, "root": {
+  "template": "UI/Kit/Card", "name": "Popup", "rect": {"anchoredPosition": [0, 210], "sizeDelta": [860, 760]},
+  "children": [
+    {"template": "UI/Kit/RibbonTitle", "name": "Ribbon", "rect": {"anchoredPosition": [0, 380]},
+     "overrides": [{"path": "Title", "component": "Text", "fields": {"text": "DAILY REWARD"}}]},
+    {"template": "UI/Kit/CloseButton", "name": "Close", "rect": {"anchoredPosition": [410, 370]}},
+    {"name": "Body", "rect": {"anchoredPosition": [0, 150], "sizeDelta": [700, 140]},
+     "components": [{"type": "Text", "fields": {"text": "Come back every day for a bigger gift!", "fontSize": 44,
+       "fontWeight": "Bold", "color": "#4A4670", "alignment": "MiddleCenter", "wrap": true, "bestFit": true}}]},
+    {"template": "UI/Kit/Counter", "name": "Reward", "rect": {"anchoredPosition": [0, -20], "sizeDelta": [360, 110]},
+      "overrides": [{"path": "Icon", "component": "UIImage", "fields": {"sprite": "gem"}},
+                   {"path": "Value", "component": "Text", "fields": {"text": "+25"}},
+                   {"path": "Plus", "active": false},
+                   {"path": "Value", "rect": {"anchoredPosition": [32, 2], "sizeDelta": [-96, -20]}}]},
+    {"template": "UI/Kit/Button", "name": "Later", "rect": {"anchoredPosition": [-200, -250], "sizeDelta": [320, 130]},
+     "overrides": [{"path": "Face", "component": "UIImage", "fields": {"color": "#4696FF"}},
+                   {"path": "Caption", "component": "Text", "fields": {"text": "Later", "outlineColor": "#1B4F9E"}}]},
+    {"template": "UI/Kit/Button", "name": "Claim", "rect": {"anchoredPosition": [200, -250], "sizeDelta": [320, 130]},
+     "overrides": [{"path": "Caption", "component": "Text", "fields": {"text": "Claim"}}]}
+  ]}})";
+
+// One kit piece at pos, with overrides in the template syntax.
+GameObject* Piece(Transform* parent, const char* path, const std::string& name, Vec2 pos, Json overrides = Json::array(),
+                  Json rect = Json::object()) {
+    rect["anchoredPosition"] = {pos.x, pos.y};
+    Json root = {{"template", path}, {"name", name}, {"rect", rect}};
+    if (!overrides.empty()) root["overrides"] = std::move(overrides);
+    auto tpl = ObjectTemplate::Parse(Json{{"format", 1}, {"root", root}}, "ui_sample " + name);
+    return tpl ? Instantiate(*tpl, parent) : nullptr;
+}
+
+Json Recolour(const char* face, const char* outline, const char* text) {
+    return Json::array({{{"path", "Face"}, {"component", "UIImage"}, {"fields", {{"color", face}}}},
+                        {{"path", "Caption"}, {"component", "Text"}, {"fields", {{"text", text}, {"outlineColor", outline}}}}});
+}
+
+Json CounterOf(const char* sprite, const char* value) {
+    return Json::array({{{"path", "Icon"}, {"component", "UIImage"}, {"fields", {{"sprite", sprite}}}},
+                        {{"path", "Value"}, {"component", "Text"}, {"fields", {{"text", value}}}}});
+}
+
+int KitPage(const std::string& out) {
+    Engine engine;
+    auto device = CreateOffscreenDevice();
+    if (!device) return 1;
+    TextRenderer text(*device);
+    GameObject* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    Transform* c = root->transform();
+    Img("Backdrop", c, {0, 0}, {1080, 1920}, nullptr, Color::FromBytes(74, 128, 214), false);
+    Img("BackdropGlow", c, {0, 200}, {1400, 1400}, "glow", Color(1, 1, 1, 0.35f), false);
+
+    // The currency bar: counters with and without their plus button.
+    bool ok = Piece(c, "UI/Kit/Counter", "Energy", {-260, 820}, CounterOf("energy", "5")) &&
+              Piece(c, "UI/Kit/Counter", "Coins", {260, 820}, CounterOf("coin", "1,250"));
+    // A popup composed as a screen template would compose it.
+    auto popup = ObjectTemplate::Parse(Json::parse(kKitPopup), "ui_sample popup");
+    ok = ok && popup && Instantiate(*popup, c);
+    // The button in the palette's colours, a lone close button, ribbon colours.
+    const Json palette[] = {Recolour("#45C05A", "#1C6B2C", "Play"), Recolour("#4696FF", "#1B4F9E", "Retry"),
+                            Recolour("#FF9A1F", "#93400A", "Shop"), Recolour("#F0483F", "#8A1C16", "Quit")};
+    for (int i = 0; i < 4; ++i)
+        ok = ok && Piece(c, "UI/Kit/Button", fmt::format("Palette{}", i), {-390.0f + 260 * i, -420}, palette[i],
+                         {{"sizeDelta", {230, 110}}});
+    ok = ok && Piece(c, "UI/Kit/RibbonTitle", "Level", {-110, -650},
+                     Json::array({{{"path", "Title"}, {"component", "Text"}, {"fields", {{"text", "LEVEL 12"}}}},
+                                  {{"path", "Face"}, {"component", "UIImage"}, {"fields", {{"color", "#9556EE"}}}},
+                                  {{"path", "Title"}, {"component", "Text"}, {"fields", {{"outlineColor", "#43168A"}}}}}),
+                     {{"sizeDelta", {560, 140}}});
+    ok = ok && Piece(c, "UI/Kit/CloseButton", "Close", {330, -650});
+    ok = ok && Piece(c, "UI/Kit/Button", "Wide", {0, -840},
+                     Json::array({{{"path", "Caption"}, {"component", "Text"}, {"fields", {{"text", "Continue"}}}}}),
+                     {{"sizeDelta", {600, 140}}});
+    if (!ok) return 1;
+
+    Application::SetScreenSize({1080, 1920});
+    engine.Step(1.0f / 60);
+    RenderContext ctx{*device, text, DefaultSprites()};
+    RenderFrame(ctx);
+    if (!device->SaveScreenshot(out)) return 1;
+    fmt::print("{}\n", out);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = "ui_sample.png";
-    bool pressed = false;
+    std::string out;
+    bool pressed = false, kit = false;
     int timed = 0;
     kelvorn::ToolArgs args("ui_sample",
-                           "ui_sample [OUT.png] [--pressed | --time N]\n"
+                           "ui_sample [OUT.png] [--pressed | --time N | --kit]\n"
                            "  --pressed  the claim button held down\n"
-                           "  --time N   prints the mean time of N more frames, stepped and drawn, after the first");
-    args.Word("OUT.png", out, false).Flag("--pressed", pressed).Option("--time", timed);
+                           "  --time N   prints the mean time of N more frames, stepped and drawn, after the first\n"
+                           "  --kit      every piece of the UI kit (UI/Kit) instead, composed through template\n"
+                           "             overrides (ui_kit.png by default)");
+    args.Word("OUT.png", out, false).Flag("--pressed", pressed).Option("--time", timed).Flag("--kit", kit);
     if (auto rc = args.Parse(argc, argv)) return *rc;
-    if (pressed && timed) return args.Fail("--pressed or --time, not both");
+    if ((pressed ? 1 : 0) + (timed ? 1 : 0) + (kit ? 1 : 0) > 1) return args.Fail("one of --pressed, --time and --kit");
     if (timed < 0) return args.Fail("--time counts frames: 1 or more");
+    if (kit) return KitPage(out.empty() ? "ui_kit.png" : out);
+    if (out.empty()) out = "ui_sample.png";
     Engine engine;
     auto device = CreateOffscreenDevice();
     if (!device) return 1;

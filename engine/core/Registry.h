@@ -406,6 +406,8 @@ struct FieldIO<Event<Args...>> {
             ctx.Fail("expected a list of listeners, found " + detail::JsonKind(j));
             return;
         }
+        // A list read sets the bindings: a template override replaces those of the template it overrides.
+        v.RemoveAllListeners();
         for (const auto& binding : j) {
             detail::BindEventListener(binding, ctx, [&v](std::function<void(const Json*)> call) {
                 v.AddListener([call](Args... args) {

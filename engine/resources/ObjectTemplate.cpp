@@ -38,6 +38,30 @@ bool Allowed(std::string_view key, std::initializer_list<std::string_view> keys)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// One change a nested template makes below its root: object keys and/or the
+// fields of one component of the object at `path`.
+struct Override {
+    std::string path;
+    std::string label;  // "override 2 at \"Caption\"", for messages
+    std::optional<std::string> name;
+    std::optional<bool> active;
+    std::optional<int> layer;
+    TransformValues transform;
+    const TypeInfo* component = nullptr;
+    int componentIndex = 0;  // "Text[1]": the second Text on the object
+    std::optional<bool> enabled;
+    Json fields;
+};
+
+// The shape of a template's copy as paths see it: names, UI or not, and the
+// component types in order. Overrides are checked against it when parsed.
+struct Outline {
+    std::string name;
+    bool rect = false;
+    std::vector<const TypeInfo*> components;
+    std::vector<Outline> children;
+};
+
 }  // namespace
 
 struct ObjectTemplate::Node {
@@ -47,9 +71,11 @@ struct ObjectTemplate::Node {
     TransformValues transform;
     std::vector<ComponentEntry> components;
     std::vector<Node> children;
-    // Set for a nested template; the fields above then override its root.
+    // Set for a nested template; the fields above then override its root,
+    // `overrides` change objects below it and `children` are added under it.
     std::shared_ptr<const ObjectTemplate> nested;
     std::string nestedPath;
+    std::vector<Override> overrides;
 };
 
 namespace {
@@ -162,9 +188,10 @@ struct TemplateBuilder {
         // Until the nested root's name is known, messages name the place by its parent.
         std::string where = n.name ? Join(parentWhere, *n.name) : parentWhere;
         for (auto it = j.begin(); it != j.end(); ++it)
-            if (!Allowed(it.key(), {"template", "name", "active", "layer", "transform", "rect"}))
-                return Fail(where, fmt::format("a nested template takes only \"name\", \"active\", \"layer\" and "
-                                               "\"transform\" or \"rect\"; \"{}\" is not allowed",
+            if (!Allowed(it.key(), {"template", "name", "active", "layer", "transform", "rect", "overrides", "children"}))
+                return Fail(where, fmt::format("a nested template takes only \"name\", \"active\", \"layer\", "
+                                               "\"transform\" or \"rect\", \"overrides\" and \"children\"; "
+                                               "\"{}\" is not allowed",
                                                it.key()));
         if (!ParseCommon(j, n, where)) return false;
         std::string nestedError;
@@ -178,7 +205,7 @@ struct TemplateBuilder {
         if (n.transform.given && n.transform.rect != IsRect(*n.nested->root_))
             return Fail(where, IsRect(*n.nested->root_) ? "the nested template's root is a UI object: override it with \"rect\""
                                                         : "the nested template's root is no UI object: override it with \"transform\"");
-        return true;
+        return ParseNestedExtras(j, n, Join(parentWhere, NodeName(n)));
     }
 
     bool ParseComponent(const Json& c, Node& n, const std::string& where) {
@@ -242,6 +269,7 @@ struct TemplateBuilder {
         if (n.nested) {
             objects += n.nested->objectCount_;
             components += n.nested->componentCount_;
+            for (const Node& c : n.children) Count(c, objects, components);
             return;
         }
         objects += 1;
@@ -328,6 +356,7 @@ struct TemplateBuilder {
             if (n.layer) go->SetLayer(*n.layer);
             if (n.active) go->SetActive(*n.active);
             ApplyTransform(go->transform(), n.transform);
+            BuildNestedExtras(n, go, ctx, where);
             return go;
         }
         GameObject* go = engine->CreateObject(NodeName(n), parent, n.transform.rect);
@@ -350,6 +379,214 @@ struct TemplateBuilder {
             if (!ctx.ok) return go;
         }
         return go;
+    }
+
+    // ---- nested templates: overrides below the root, added children ----
+    //
+    // An override's path names an object as the nested template itself names
+    // it (all paths of one list are found before any of its changes apply).
+    // Its values are read like the outer template's own fields, so references
+    // and event bindings in them name objects from the outer template's root.
+
+    bool ParseNestedExtras(const Json& j, Node& n, const std::string& where) {
+        if (j.contains("overrides")) {
+            const Json& list = j["overrides"];
+            if (!list.is_array()) return Fail(where, "\"overrides\" must be a list, found " + detail::JsonKind(list));
+            const Outline outline = OutlineOf(*n.nested->root_);
+            for (size_t i = 0; i < list.size(); ++i)
+                if (!ParseOverride(list[i], static_cast<int>(i) + 1, outline, n, where)) return false;
+        }
+        if (j.contains("children")) {
+            const Json& ch = j["children"];
+            if (!ch.is_array()) return Fail(where, "\"children\" must be a list, found " + detail::JsonKind(ch));
+            n.children.resize(ch.size());
+            for (size_t i = 0; i < ch.size(); ++i)
+                if (!ParseNode(ch[i], n.children[i], where)) return false;
+        }
+        return true;
+    }
+
+    // "Text" or "Text[1]" (the second Text of the object).
+    static bool SplitIndexed(const std::string& s, std::string& base, int& index) {
+        base = s;
+        index = 0;
+        if (s.size() < 4 || s.back() != ']') return true;
+        size_t open = s.rfind('[');
+        if (open == std::string::npos) return false;
+        std::string digits = s.substr(open + 1, s.size() - open - 2);
+        if (digits.empty() || digits.size() > 8 || !std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+            return false;
+        base = s.substr(0, open);
+        index = std::atoi(digits.c_str());
+        return true;
+    }
+
+    bool ParseOverride(const Json& o, int number, const Outline& outline, Node& n, const std::string& nestedWhere) {
+        std::string where = nestedWhere.empty() ? fmt::format("override {}", number) : fmt::format("{}, override {}", nestedWhere, number);
+        if (!o.is_object()) return Fail(where, "an override must be an object, found " + detail::JsonKind(o));
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (!Allowed(it.key(), {"path", "name", "active", "layer", "transform", "rect", "component", "enabled", "fields"}))
+                return Fail(where, fmt::format("unknown key \"{}\" (an override takes \"path\", the object keys \"name\", "
+                                               "\"active\", \"layer\", \"transform\" or \"rect\", and \"component\" "
+                                               "with \"enabled\" and \"fields\")",
+                                               it.key()));
+        if (!o.contains("path") || !o["path"].is_string())
+            return Fail(where, "an override needs a \"path\" to its object (\"\" for the nested root)");
+        Override ov;
+        ov.path = o["path"].get<std::string>();
+        ov.label = fmt::format("override {} at \"{}\"", number, ov.path);
+        where = nestedWhere.empty() ? ov.label : nestedWhere + ", " + ov.label;
+        const Outline* target = FindOutline(outline, ov.path);
+        if (!target) return Fail(where, fmt::format("no object at this path below the root of '{}'", n.nestedPath));
+
+        Node keys;
+        if (!ParseName(o, keys, where) || !ParseCommon(o, keys, where)) return false;
+        ov.name = std::move(keys.name);
+        ov.active = keys.active;
+        ov.layer = keys.layer;
+        ov.transform = keys.transform;
+        if (ov.transform.given && ov.transform.rect != target->rect)
+            return Fail(where, target->rect ? "the object is a UI object: override it with \"rect\""
+                                            : "the object is no UI object: override it with \"transform\"");
+
+        const bool componentKeys = o.contains("enabled") || o.contains("fields");
+        if (!o.contains("component")) {
+            if (componentKeys) return Fail(where, "\"enabled\" and \"fields\" need the \"component\" they change");
+        } else {
+            if (!o["component"].is_string()) return Fail(where, "\"component\" must be a component type name");
+            std::string typeName;
+            if (!SplitIndexed(o["component"].get<std::string>(), typeName, ov.componentIndex))
+                return Fail(where, fmt::format("\"{}\" is no component type name", o["component"].get<std::string>()));
+            if (typeName == "Transform" || typeName == "RectTransform")
+                return Fail(where, "the transform is overridden by \"transform\" or \"rect\", not as a component");
+            const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
+            if (!info || !info->addTo) return Fail(where, "unknown component type '" + typeName + "'");
+            int count = static_cast<int>(std::count(target->components.begin(), target->components.end(), info));
+            if (ov.componentIndex >= count)
+                return Fail(where, count == 0 ? fmt::format("the object '{}' has no {}", target->name, typeName)
+                                              : fmt::format("the object '{}' has only {} {}", target->name, count, typeName));
+            ov.component = info;
+            where += ", " + o["component"].get<std::string>();
+            ov.label += ", " + o["component"].get<std::string>();
+            if (o.contains("enabled")) {
+                if (!o["enabled"].is_boolean()) return Fail(where, "\"enabled\" must be true or false");
+                ov.enabled = o["enabled"].get<bool>();
+            }
+            if (o.contains("fields")) {
+                const Json& f = o["fields"];
+                if (!f.is_object()) return Fail(where, "\"fields\" must be an object, found " + detail::JsonKind(f));
+                for (auto fi = f.begin(); fi != f.end(); ++fi)
+                    if (!info->FindField(fi.key())) return Fail(where + "." + fi.key(), "unknown field");
+                ov.fields = f;
+            }
+        }
+        if (!ov.name && !ov.active && !ov.layer && !ov.transform.given && !ov.enabled && ov.fields.empty())
+            return Fail(where, "the override changes nothing");
+        n.overrides.push_back(std::move(ov));
+        return true;
+    }
+
+    static Outline OutlineOf(const Node& n) {
+        if (!n.nested) {
+            Outline o;
+            o.name = NodeName(n);
+            o.rect = n.transform.rect;
+            for (const ComponentEntry& e : n.components) o.components.push_back(e.type);
+            for (const Node& c : n.children) o.children.push_back(OutlineOf(c));
+            return o;
+        }
+        Outline o = OutlineOf(*n.nested->root_);
+        // Renames are the only overrides paths can see; all targets are found first.
+        std::vector<Outline*> targets;
+        for (const Override& ov : n.overrides) targets.push_back(const_cast<Outline*>(FindOutline(o, ov.path)));
+        for (size_t i = 0; i < targets.size(); ++i)
+            if (targets[i] && n.overrides[i].name) targets[i]->name = *n.overrides[i].name;
+        if (n.name) o.name = *n.name;
+        for (const Node& c : n.children) o.children.push_back(OutlineOf(c));
+        return o;
+    }
+
+    // The same rules as FindByTemplatePath, on an outline.
+    static const Outline* FindOutline(const Outline& root, std::string_view path) {
+        const Outline* cur = &root;
+        size_t start = 0;
+        while (!path.empty()) {
+            size_t slash = path.find('/', start);
+            std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+            if (part.empty()) return nullptr;
+            const Outline* next = nullptr;
+            for (const Outline& c : cur->children)
+                if (c.name == part) {
+                    next = &c;
+                    break;
+                }
+            std::string base;
+            int k = 0;
+            if (!next && part.size() > 3 && SplitIndexed(std::string(part), base, k) && base != part)
+                for (const Outline& c : cur->children)
+                    if (c.name == base && k-- == 0) {
+                        next = &c;
+                        break;
+                    }
+            if (!next) return nullptr;
+            cur = next;
+            if (slash == std::string_view::npos) break;
+            start = slash + 1;
+        }
+        return cur;
+    }
+
+    void BuildNestedExtras(const Node& n, GameObject* go, ReadContext& ctx, const std::string& where) {
+        if (!n.overrides.empty() && !ApplyOverrides(n, go, ctx, where)) return;
+        for (const Node& child : n.children) {
+            BuildNode(child, go->transform(), ctx, where);
+            if (!ctx.ok) return;
+        }
+    }
+
+    static bool ApplyOverrides(const Node& n, GameObject* go, ReadContext& ctx, const std::string& where) {
+        struct Target {
+            GameObject* object = nullptr;
+            Component* component = nullptr;
+        };
+        std::vector<Target> targets;
+        for (const Override& ov : n.overrides) {
+            ctx.where = where + ", " + ov.label;
+            Target t;
+            t.object = FindByTemplatePath(go, ov.path);
+            if (!t.object) {
+                ctx.Fail("no object at this path");
+                return false;
+            }
+            if (ov.component) {
+                int k = ov.componentIndex;
+                for (Component* c : t.object->Components())
+                    if (TypeRegistry::Instance().Of(c) == ov.component && k-- == 0) {
+                        t.component = c;
+                        break;
+                    }
+                if (!t.component) {
+                    ctx.Fail("the object has no such component");
+                    return false;
+                }
+            }
+            targets.push_back(t);
+        }
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const Override& ov = n.overrides[i];
+            GameObject* obj = targets[i].object;
+            if (ov.name) obj->SetName(*ov.name);
+            if (ov.layer) obj->SetLayer(*ov.layer);
+            if (ov.active) obj->SetActive(*ov.active);
+            ApplyTransform(obj->transform(), ov.transform);
+            if (Component* c = targets[i].component) {
+                ctx.where = where + ", " + ov.label;
+                ReadFields(*ov.component, ov.component->fromComponent(c), ov.fields, ctx);
+                if (!ctx.ok) return false;
+                if (ov.enabled) c->SetEnabled(*ov.enabled);
+            }
+        }
+        return true;
     }
 };
 

@@ -14,8 +14,13 @@
 //   anchoredPosition, sizeDelta (2 numbers each), and optionally position (its
 //   z under a rectangle; all of it when the parent is no rectangle), rotation
 //   and scale.
-//   NESTED = {"template": "Path/To/Template", "name"?, "active"?, "layer"?, "transform"? or "rect"?}
-//   copies another template there; the keys given replace those of its root.
+//   NESTED = {"template": "Path/To/Template", "name"?, "active"?, "layer"?, "transform"? or "rect"?,
+//             "overrides"?: [{"path": "Label", "component": "Text", "fields": {"text": "OK"}}, ...],
+//             "children"?: [OBJECT or NESTED, ...]}
+//   copies another template there; the keys given replace those of its root,
+//   each override changes the object at its path below that root (object
+//   keys, or the fields of one component: "Text[1]" is the second Text), and
+//   children are added under the root (README.md has the whole syntax).
 //   Unknown keys, unknown component types and unknown fields are errors.
 //
 // Fields are read through the type registry. References inside a template
@@ -23,7 +28,8 @@
 // {"ref": "A/B"} the first child A, then its first child B; "Slot[2]" is the
 // third child named "Slot" when no child carries that exact name. A component
 // is named with {"ref": "A/B", "component": "QZ_Slot"}. References inside a
-// nested template stay relative to its own root.
+// nested template stay relative to its own root; those in its overrides and
+// added children belong to the outer file, relative to the outer root.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -6,8 +6,14 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Config.h"
+#include "engine/resources/ObjectTemplate.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/PopupSlide.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIInput.h"
 #include "game/core/QZ_HapticsManager.h"
 #include "game/core/QZ_StatsData.h"
@@ -99,6 +105,63 @@ TEST_F(FeedbackTest, ToastOfEachColourComesFromItsTemplateUnderItsParent) {
         EXPECT_FLOAT_EQ(ke::Audio::Device().Played().back().volume, 0.5f);
         StepSeconds(QZ_Toast::kGrowTime + 0.05f);
         EXPECT_FLOAT_EQ(toast->transform()->localScale().x, 1);
+    }
+}
+
+// Each colour is the one toast template with a few values of its own.
+TEST_F(FeedbackTest, ToastVariantsAreTheOneTemplateWithTheirOwnLook) {
+    struct Case {
+        TOAST_COLOR color;
+        const char* name;
+        const char* face;
+        const char* icon;  // none: no icon, the text spans the pill
+        const char* outline;
+    };
+    const Case cases[] = {{TOAST_COLOR::RED, "Toast_Red", "#F0483F", "close_button", "#8A1C16"},
+                          {TOAST_COLOR::GREEN, "Toast_Green", "#3FBF5A", "check_badge", "#17652A"},
+                          {TOAST_COLOR::GREY, "Toast_Grey", "#8A93A6", nullptr, "#3F4656"},
+                          {TOAST_COLOR::YELLOW, "Toast_Yellow", "#FFB424", "coin", "#8F5200"},
+                          {TOAST_COLOR::BLACK, "Toast_Black", "#2A2E3D", nullptr, "#05060A"},
+                          {TOAST_COLOR::QUEST, "Toast_Quest", "#9556EE", "star_gold", "#43168A"}};
+    const auto colour = [](const char* hex) {
+        ke::Color c;
+        ke::ReadContext ctx;
+        ke::FieldIO<ke::Color>::Read(ke::Json(hex), c, ctx);
+        return c;
+    };
+    const ke::TemplateRef* refs[] = {&ui.toasts->_toastRed,    &ui.toasts->_toastGreen, &ui.toasts->_toastGrey,
+                                     &ui.toasts->_toastYellow, &ui.toasts->_toastBlack, &ui.toasts->_toastQuest};
+    for (const Case& c : cases) {
+        const std::string path = refs[static_cast<int>(c.color)]->path;
+        SCOPED_TRACE(path);
+        // One template plus overrides: the variant file nests the shared toast.
+        auto doc = ke::Resources::LoadJson(path);
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ((*doc)["root"]["template"], "UI/Toast");
+        ke::GameObject* go = ke::Instantiate(path);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->name(), c.name);
+        QZ_Toast* toast = go->GetComponent<QZ_Toast>();
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->_color, c.color);
+        EXPECT_TRUE(toast->hasAutoHide);
+        EXPECT_TRUE(toast->_isTemp);
+        ke::Transform* t = go->transform();
+        EXPECT_EQ(t->Find("Face")->GetComponent<ke::UIImage>()->color, colour(c.face));
+        ke::Transform* icon = t->Find("Icon");
+        EXPECT_EQ(icon->gameObject()->activeSelf(), c.icon != nullptr);
+        EXPECT_EQ(t->Find("IconGlow")->gameObject()->activeSelf(), c.icon != nullptr);
+        if (c.icon) {
+            EXPECT_EQ(icon->GetComponent<ke::UIImage>()->sprite->name, c.icon);
+        }
+        ke::Text* text = t->Find("Text")->GetComponent<ke::Text>();
+        EXPECT_EQ(text, toast->_text.Get());
+        EXPECT_EQ(text->outlineColor, colour(c.outline));
+        EXPECT_EQ(text->fontSize, 50);
+        ke::RectTransform* textRect = t->Find("Text")->AsRect();
+        EXPECT_EQ(textRect->anchoredPosition(), c.icon ? ke::Vec2(50, 6) : ke::Vec2(0, 6));
+        EXPECT_EQ(textRect->sizeDelta(), c.icon ? ke::Vec2(640, 96) : ke::Vec2(740, 96));
+        ke::Destroy(go);
     }
 }
 
