@@ -93,6 +93,7 @@ inline std::unique_ptr<BareScene> CopyToBare(const ke::PhysicsWorld& world, cons
             def.angle = world.GetAngle(id);
             def.awake = world.IsAwake(id);
             b2Body* body = w->CreateBody(&def);
+            std::vector<float> densities;  // in creation order; the fixture list runs newest first
             for (ke::ColliderId c : world.GetColliders(id)) {
                 if (!world.IsColliderEnabled(c)) continue;
                 auto rule = std::make_unique<BareRule>();
@@ -100,7 +101,7 @@ inline std::unique_ptr<BareScene> CopyToBare(const ke::PhysicsWorld& world, cons
                 rule->overrides = world.GetLayerOverrides(c);
                 b2FixtureDef fd;
                 ke::ColliderMaterial m = world.GetMaterial(c);
-                fd.density = m.density;
+                fd.density = 0;  // set below, so that the mass is worked out once per body
                 fd.friction = m.friction;
                 fd.restitution = m.restitution;
                 fd.isSensor = world.IsTrigger(c);
@@ -112,6 +113,7 @@ inline std::unique_ptr<BareScene> CopyToBare(const ke::PhysicsWorld& world, cons
                     s.m_radius = world.GetCircleRadius(c);
                     fd.shape = &s;
                     body->CreateFixture(&fd);
+                    densities.push_back(m.density);
                 } else {
                     for (const ke::ConvexPiece& piece : world.GetPieces(c)) {
                         b2Vec2 pts[b2_maxPolygonVertices];
@@ -120,10 +122,15 @@ inline std::unique_ptr<BareScene> CopyToBare(const ke::PhysicsWorld& world, cons
                         s.Set(pts, piece.count);
                         fd.shape = &s;
                         body->CreateFixture(&fd);
+                        densities.push_back(m.density);
                     }
                 }
                 scene->rules.push_back(std::move(rule));
             }
+            size_t k = densities.size();
+            for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(densities[--k]);
+            densities.clear();
+            body->ResetMassData();
             ke::Vec2 v = world.GetLinearVelocity(id);
             body->SetLinearVelocity({v.x, v.y});
             body->SetAngularVelocity(world.GetAngularVelocity(id));
