@@ -12,13 +12,15 @@
 #include "game/core/QZ_TimeManager.h"
 #include "game/scenes/FeedbackUI.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/PlatformServices.h"
 #include "game/scenes/StatsNotifications.h"
 #include "game/screens/QZ_SceneManager.h"
 
 namespace kelvorn {
 
-void BuildGameHost() {
+void BuildGameHost(const StandIns& standIns) {
     BindStatsNotifications();
+    BuildPlatformServices(standIns);
     ke::GameObject* cam = ke::GameObject::Create("Main Camera");
     cam->transform()->SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<ke::Camera>();
