@@ -50,6 +50,7 @@ void LevelEvent(EVENT_NAME name) {
 void QZ_GameManager::OnLevelSceneLoaded() {
     isGameOver = false;
     keptPlaying = false;
+    lostByBomb = false;
     levelStarted_ = false;
 }
 
@@ -208,7 +209,7 @@ void QZ_GameManager::GameOver_Victory() {
 void QZ_GameManager::GameOver_Loss(bool isDefeat, GAMEOVER_REASON reason) {
     if (isGameOver) return;
     if (QZ_Commons* hub = QZ_Commons::instance.Get()) {
-        if (isDefeat || keptPlaying) {
+        if (isDefeat || keptPlaying || lostByBomb) {
             hub->ShowDefeat();
         } else {
             hub->ShowContinue(reason);
