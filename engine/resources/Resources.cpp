@@ -10,23 +10,39 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Engine.h"
+
 namespace ke {
 namespace fs = std::filesystem;
 
 namespace {
 
-struct State {
+// Where one engine reads from: a new engine starts at the default folders.
+struct Folders final : EngineSystem {
     std::optional<fs::path> root;  // empty: not decided yet
     std::optional<fs::path> overlay;  // searched first when set
+};
+
+// Parsed templates are the same for every engine reading the same folders, so
+// they are kept for the process under the folders they were read from.
+struct TemplateCache {
     std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> templates;
     // Templates being parsed right now, outermost first (nested cycles end here).
     std::vector<std::string> loading;
 };
 
-State& S() {
-    static State s;
-    return s;
+TemplateCache& Cache() {
+    static TemplateCache cache;
+    return cache;
 }
+
+// Reads without an engine see the default folders; changes need one.
+Folders* ReadFolders() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? &e->GetSystem<Folders>() : nullptr;
+}
+
+Folders& EngineFolders() { return Engine::Current().GetSystem<Folders>(); }
 
 fs::path DefaultRoot() {
     if (const char* env = std::getenv("KELVORN_ASSETS"); env && *env) return fs::path(env);
@@ -105,34 +121,40 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 
 // ---- location ----
 
-const fs::path& Resources::AssetsRoot() {
-    State& s = S();
-    if (!s.root) s.root = DefaultRoot();
-    return *s.root;
+fs::path Resources::AssetsRoot() {
+    Folders* f = ReadFolders();
+    if (!f) return DefaultRoot();
+    if (!f->root) f->root = DefaultRoot();
+    return *f->root;
 }
 
 void Resources::SetAssetsRoot(fs::path root) {
-    S().root = std::move(root);
+    EngineFolders().root = std::move(root);
     ClearCache();
 }
 
 void Resources::ResetAssetsRoot() {
-    S().root.reset();
+    EngineFolders().root.reset();
     ClearCache();
 }
 
 fs::path Resources::ResourcesFolder() { return AssetsRoot() / "resources"; }
 
 void Resources::SetOverlayFolder(std::optional<fs::path> folder) {
-    S().overlay = std::move(folder);
+    EngineFolders().overlay = std::move(folder);
     ClearCache();
 }
 
+std::optional<fs::path> Resources::OverlayFolder() {
+    Folders* f = ReadFolders();
+    return f ? f->overlay : std::nullopt;
+}
+
 fs::path Resources::FolderHolding(std::string_view path) {
-    State& s = S();
-    if (s.overlay && IsValidPath(path)) {
+    std::optional<fs::path> overlay = OverlayFolder();
+    if (overlay && IsValidPath(path)) {
         std::error_code ec;
-        if (fs::is_regular_file(*s.overlay / fs::path(std::string(path) + ".json"), ec)) return *s.overlay;
+        if (fs::is_regular_file(*overlay / fs::path(std::string(path) + ".json"), ec)) return *overlay;
     }
     return ResourcesFolder();
 }
@@ -219,8 +241,11 @@ std::optional<Json> Resources::ReadJsonFile(const fs::path& file, std::string& e
 
 std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view path, std::string& error) {
     error.clear();
-    State& s = S();
-    if (auto it = s.templates.find(path); it != s.templates.end()) return it->second;
+    TemplateCache& s = Cache();
+    // The folders a path is read from are part of what it names.
+    const std::string key = AssetsRoot().string() + '\n' + OverlayFolder().value_or(fs::path()).string() + '\n' +
+                            std::string(path);
+    if (auto it = s.templates.find(key); it != s.templates.end()) return it->second;
     if (!IsValidPath(path)) {
         error = fmt::format("template path '{}' is refused: it must be relative, '/'-separated and stay inside {}",
                             path, ResourcesFolder().string());
@@ -244,7 +269,7 @@ std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view p
     s.loading.emplace_back(path);
     auto tpl = ObjectTemplate::Parse(*doc, file.string(), error);
     s.loading.pop_back();
-    if (tpl) s.templates.emplace(std::string(path), tpl);
+    if (tpl) s.templates.emplace(key, tpl);
     return tpl;
 }
 
@@ -315,8 +340,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
     return out;
 }
 
-void Resources::ClearCache() { S().templates.clear(); }
+void Resources::ClearCache() { Cache().templates.clear(); }
 
-size_t Resources::CachedTemplateCount() { return S().templates.size(); }
+size_t Resources::CachedTemplateCount() { return Cache().templates.size(); }
 
 }  // namespace ke
