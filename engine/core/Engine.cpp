@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -51,7 +50,6 @@ Engine::Engine(EngineOptions options) : serial_(++g_lastSerial), clock_(std::mak
     activeScene_ = NewScene("Untitled", -1);
     // A new engine starts like a fresh launch.
     Random::Shared().Seed(options.randomSeed ? options.randomSeed : Random::kDefaultSeed);
-    Application::Reset();
     LocalTime::Reset();
     for (auto& hook : CreateHooks()) hook(*this);
 }

@@ -50,6 +50,7 @@ void LevelEvent(EVENT_NAME name) {
 void QZ_GameManager::OnLevelSceneLoaded() {
     isGameOver = false;
     keptPlaying = false;
+    lostByBomb = false;
     checksRun_ = false;
     bannerShown_ = false;
     tutorialTextShown_ = false;
@@ -229,7 +230,7 @@ void QZ_GameManager::GameOver_Victory() {
 void QZ_GameManager::GameOver_Loss(bool isDefeat, GAMEOVER_REASON reason) {
     if (isGameOver || ending_) return;
     if (QZ_Commons* hub = QZ_Commons::instance.Get()) {
-        if (isDefeat || keptPlaying) {
+        if (isDefeat || keptPlaying || lostByBomb) {
             hub->ShowDefeat();
         } else {
             hub->ShowContinue(reason);

@@ -18,6 +18,8 @@ public:
     bool keptPlaying = false;
     bool isSpecialLevel = false;
     bool isWooden = false;
+    // A bomb blew up on this level: any loss of it goes to the defeat popup.
+    bool lostByBomb = false;
     ke::Sequence tutorialSeq;
     ke::TemplateRef _glassOver;
 

@@ -358,6 +358,32 @@ TEST(ShapeSpriteTest, EqualDescriptionsShareOneSpriteAndBadOnesAreRefused) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+TEST(ShapeSpriteTest, ASpriteNobodyHoldsIsKeptForTheNextLoad) {
+    // A level loaded again finds its glass ready instead of baking it anew.
+    ShapeDesc d = PlateWithHole();
+    d.cornerRadius = 0.35f;
+    std::weak_ptr<const Sprite> first = MakeShapeSprite(d);
+    ASSERT_FALSE(first.expired());
+    EXPECT_EQ(MakeShapeSprite(d), first.lock());
+    // -0 and 0 describe the same shape.
+    ShapeDesc negativeZero = d;
+    negativeZero.center = {-0.0f, 0};
+    EXPECT_EQ(MakeShapeSprite(negativeZero), first.lock());
+}
+
+TEST(ShapeSpriteTest, ManyShapesLaterOnlyTheHeldOnesAreStillKept) {
+    auto plate = [](float width) {
+        ShapeDesc d;
+        d.size = {width, 1};
+        return d;
+    };
+    SpriteRef held = MakeShapeSprite(plate(3.0f));
+    std::weak_ptr<const Sprite> dropped = MakeShapeSprite(plate(3.5f));
+    for (int i = 0; i < 300; ++i) MakeShapeSprite(plate(1.0f + 0.001f * static_cast<float>(i)));
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(MakeShapeSprite(plate(3.0f)), held);
+}
+
 TEST_F(WorldRenderTest, TemplatesNameShapesMaterialsAndMasks) {
     std::string error;
     auto tpl = ObjectTemplate::Parse(Json::parse(R"({"format": 1, "root": {"name": "Panel", "children": [

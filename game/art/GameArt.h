@@ -1,0 +1,8 @@
+#pragma once
+// The parts RegisterGameContent registers, one per kind of content.
+namespace kelvorn {
+
+void RegisterGameSounds();
+void RegisterGameHaptics();
+
+}  // namespace kelvorn
