@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/resources/ResourceLimits.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -71,6 +73,26 @@ std::string StripFolderSlash(std::string_view folder) {
 }
 
 }  // namespace
+
+std::string JsonNestingProblem(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                return fmt::format("arrays and objects nest deeper than {} levels at byte {}", kMaxJsonDepth, i);
+        } else if (c == ']' || c == '}') {
+            --depth;  // unbalanced text is the parser's to report
+        }
+    }
+    return {};
+}
 
 bool NaturalLess(std::string_view a, std::string_view b) {
     size_t i = 0, j = 0;
@@ -177,6 +199,15 @@ std::optional<Json> Resources::ReadJsonFile(const fs::path& file, std::string& e
         if (fs::exists(file, ec)) error = file.string() + ": not a regular file";
         return std::nullopt;
     }
+    uintmax_t bytes = fs::file_size(file, ec);
+    if (ec) {
+        error = file.string() + ": cannot be opened";
+        return std::nullopt;
+    }
+    if (bytes > kMaxJsonFileBytes) {
+        error = fmt::format("{}: {} bytes; a file holds at most {}", file.string(), bytes, kMaxJsonFileBytes);
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": cannot be opened";
@@ -184,10 +215,20 @@ std::optional<Json> Resources::ReadJsonFile(const fs::path& file, std::string& e
     }
     std::ostringstream text;
     text << in.rdbuf();
-    // nlohmann reports where the text breaks only through its exception.
+    std::string s = text.str();
+    if (s.size() > kMaxJsonFileBytes) {  // grew while read
+        error = fmt::format("{}: {} bytes; a file holds at most {}", file.string(), s.size(), kMaxJsonFileBytes);
+        return std::nullopt;
+    }
+    if (auto deep = JsonNestingProblem(s); !deep.empty()) {
+        error = file.string() + ": " + deep;
+        return std::nullopt;
+    }
+    // nlohmann reports where the text breaks, and numbers beyond the range
+    // of a double, only through its exceptions.
     try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+        return Json::parse(s);
+    } catch (const Json::exception& e) {
         std::string what = e.what();
         // Drop the library's "[json.exception.parse_error.101] " prefix.
         if (auto p = what.find("] "); p != std::string::npos) what.erase(0, p + 2);

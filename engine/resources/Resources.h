@@ -21,6 +21,11 @@
 
 namespace ke {
 
+// Empty when no array or object of the JSON text nests deeper than the
+// readers allow (ResourceLimits.h); otherwise where it does, in a phrase.
+// Strings are skipped; balance is left to the parser.
+std::string JsonNestingProblem(std::string_view text);
+
 // Text order in which runs of digits compare by value: "Ni2" before "Ni10".
 bool NaturalLess(std::string_view a, std::string_view b);
 
