@@ -37,6 +37,8 @@ protected:
         s.ads = fill;
         ke::Ads::Sdk().Configure(s);
         LoadLevel(2);
+        // The countdown starts as the in-game screen slides in.
+        QZ_InGameTimer::instance->SetTimers();
         StepSeconds(2.0f, kDt);
     }
     QZ_GenericSlotsManager* Row() const { return QZ_GenericSlotsManager::instance.Get(); }
