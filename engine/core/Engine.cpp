@@ -12,9 +12,12 @@
 namespace ke {
 namespace {
 
+// Process-wide by nature: which engine is current, and serials that no two
+// engines share (a handle of a dead engine never resolves in a new one).
 Engine* g_current = nullptr;
 uint32_t g_lastSerial = 0;
 
+// Registered from static initializers, the same for every engine.
 std::vector<std::function<void(Engine&)>>& CreateHooks() {
     static std::vector<std::function<void(Engine&)>> hooks;
     return hooks;
