@@ -24,6 +24,7 @@
 #include "game/screens/QZ_StageSelect_Type2.h"
 #include "game/screens/QZ_Popup_Victory.h"
 #include "game/screens/QZ_SceneManager.h"
+#include "game/screens/QZ_SpriteBg.h"
 #include "game/screens/QZ_TopBar.h"
 #include "tests/support/GameTest.h"
 
@@ -134,6 +135,7 @@ TEST_F(StartUpTest, AFirstRunOnlineStartsLevelOneByItself) {
     EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
     StepSeconds(1.0f, 0.02f);
     ExpectPlayView();
+    EXPECT_FALSE(QZ_SpriteBg::instance->_bg->activeSelf());
     EXPECT_EQ(QZ_StatsData::_Energy(), 5);  // starting a level spends nothing
 }
 
@@ -144,6 +146,8 @@ TEST_F(StartUpTest, AFirstRunOfflineSaysSoAndLeavesTheHomeScreenShowing) {
     EXPECT_TRUE(ToastShown("No internet connection"));
     EXPECT_TRUE(Loaded().empty());
     ExpectHomeView();
+    // Neither view was asked for: the scene stays as it was built.
+    EXPECT_FALSE(QZ_SpriteBg::instance->movingBg->activeSelf());
 }
 
 TEST_F(StartUpTest, ALaterLaunchShowsTheHomeScreen) {
@@ -151,6 +155,9 @@ TEST_F(StartUpTest, ALaterLaunchShowsTheHomeScreen) {
     Launch();
     StepSeconds(0.6f, 0.02f);
     ExpectHomeView();
+    // The home view's background came with it, its moving layer too.
+    EXPECT_TRUE(QZ_SpriteBg::instance->_bg->activeSelf());
+    EXPECT_TRUE(QZ_SpriteBg::instance->movingBg->activeSelf());
     EXPECT_TRUE(Loaded().empty());
 }
 
