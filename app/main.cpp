@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "game/art/GameContent.h"
 #include "game/scenes/StartScenes.h"
 
 namespace {
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), stdout);
         return 0;
     }
+    kelvorn::RegisterGameContent();
 
     // The player's store opens before anything can read it.
     ke::PrefStore store;

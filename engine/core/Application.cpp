@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <ifaddrs.h>
@@ -48,7 +49,8 @@ bool SpawnBrowser(const std::string& url) {
     return true;
 }
 
-struct AppState {
+// The device as one engine sees it: a new engine starts like a fresh launch.
+struct AppState final : EngineSystem {
     RuntimePlatform platform = RuntimePlatform::Desktop;
     int targetFrameRate = -1;
     int vSyncCount = 1;
@@ -59,10 +61,14 @@ struct AppState {
     std::unique_ptr<ReachabilityProbe> probe = std::make_unique<InterfaceReachabilityProbe>();
 };
 
-AppState& State() {
-    static AppState s;
-    return s;
+// Reads without an engine see a device at its defaults; changes need one.
+const AppState& Read() {
+    static const AppState kDefaults;
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->GetSystem<AppState>() : kDefaults;
 }
+
+AppState& State() { return Engine::Current().GetSystem<AppState>(); }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
@@ -125,21 +131,19 @@ NetworkReachability InterfaceReachabilityProbe::Probe() {
     return FromInterfaces(list);
 }
 
-void Application::Reset() { State() = AppState{}; }
-
-RuntimePlatform Application::Platform() { return State().platform; }
+RuntimePlatform Application::Platform() { return Read().platform; }
 void Application::SetPlatform(RuntimePlatform p) { State().platform = p; }
 
 std::string_view Application::Version() { return KE_VERSION; }
 
-int Application::TargetFrameRate() { return State().targetFrameRate; }
+int Application::TargetFrameRate() { return Read().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-int Application::VSyncCount() { return State().vSyncCount; }
+int Application::VSyncCount() { return Read().vSyncCount; }
 void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
 
-Vec2 Application::ScreenSize() { return State().screen; }
+Vec2 Application::ScreenSize() { return Read().screen; }
 void Application::SetScreenSize(Vec2 size) { State().screen = size; }
-Rect Application::SafeArea() { return State().safeArea; }
+Rect Application::SafeArea() { return Read().safeArea; }
 void Application::SetSafeArea(Rect area) { State().safeArea = area; }
 
 bool Application::IsWebAddress(std::string_view url) {
@@ -163,13 +167,16 @@ bool Application::OpenURL(std::string_view url) {
     }
     const std::string address(url);
     Log::Info("Opening {}", address);
-    return State().launcher ? State().launcher(address) : SpawnBrowser(address);
+    const Application::UrlLauncher& launcher = Read().launcher;
+    return launcher ? launcher(address) : SpawnBrowser(address);
 }
 
 void Application::SetUrlLauncher(UrlLauncher launcher) { State().launcher = std::move(launcher); }
 
 NetworkReachability Application::InternetReachability() {
-    AppState& s = State();
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) return InterfaceReachabilityProbe().Probe();
+    AppState& s = e->GetSystem<AppState>();
     if (s.reachabilityOverride) return *s.reachabilityOverride;
     return s.probe->Probe();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the game asks of the device it runs on: platform, version, frame pacing,
 // screen and safe area (in the 1080 x 1920 design space), opening web addresses
-// and network reachability. Main thread only. Reset() restores every default so
-// each engine (and each test) starts like a fresh launch.
+// and network reachability. Main thread only. The settings belong to the
+// current engine, so each engine (and each test) starts like a fresh launch;
+// without an engine reads give the defaults and changes are not allowed.
 #include "engine/core/Math.h"
 
 #include <functional>
@@ -52,8 +53,6 @@ public:
 
 class Application {
 public:
-    static void Reset();
-
     static RuntimePlatform Platform();
     static void SetPlatform(RuntimePlatform p);  // tests pretend to be a phone
 

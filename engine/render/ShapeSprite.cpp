@@ -10,8 +10,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <map>
-#include <mutex>
+#include <cstring>
+#include <list>
+#include <unordered_map>
 
 namespace ke {
 
@@ -166,24 +167,85 @@ std::shared_ptr<Sprite> BuildSprite(const ShapeMesh& m, std::string name) {
                              {(kPad + (0 - b.x) * ppu) / w, (kPad + (0 - b.y) * ppu) / h}, {}, ppu);
 }
 
-std::mutex& CacheMutex() {
-    static std::mutex m;
-    return m;
+size_t HashOf(const ShapeDesc& d) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        if (v == 0) v = 0;  // -0 and 0 compare equal, so they hash alike
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    auto path = [&](const std::vector<Vec2>& p) {
+        h = (h ^ p.size()) * 1099511628211ull;
+        for (Vec2 v : p) mix(v.x), mix(v.y);
+    };
+    path(d.outline);
+    mix(d.size.x), mix(d.size.y), mix(d.cornerRadius), mix(d.radius), mix(d.center.x), mix(d.center.y);
+    path(d.holes);
+    mix(d.holeRadius);
+    for (const auto& p : d.holePaths) path(p);
+    return static_cast<size_t>(h);
 }
 
-std::map<std::string, std::weak_ptr<const Sprite>>& Cache() {
-    static std::map<std::string, std::weak_ptr<const Sprite>> cache;
-    return cache;
-}
+struct DescHash {
+    size_t operator()(const ShapeDesc& d) const { return HashOf(d); }
+};
+struct DescEqual {
+    bool operator()(const ShapeDesc& a, const ShapeDesc& b) const {
+        return a.outline == b.outline && a.size == b.size && a.cornerRadius == b.cornerRadius && a.radius == b.radius &&
+               a.center == b.center && a.holes == b.holes && a.holeRadius == b.holeRadius && a.holePaths == b.holePaths;
+    }
+};
+
+// Finished shape sprites by description, for the whole process: a level
+// loaded again (a retry, the next visit) finds its panels' glass ready
+// instead of cleaning and triangulating every shape anew. The engine draws
+// on one thread only, so no lock guards it. Entries nobody holds leave, the
+// least recently asked for first, once there are more than kKeep; held ones
+// stay, so equal descriptions keep sharing one sprite.
+class ShapeSpriteCache {
+public:
+    // Several levels' worth of distinct panels (the largest have about 36);
+    // each entry is a mesh and a small picture, some tens of kilobytes.
+    static constexpr size_t kKeep = 256;
+
+    static ShapeSpriteCache& Get() {
+        static ShapeSpriteCache cache;
+        return cache;
+    }
+
+    SpriteRef Find(const ShapeDesc& desc) {
+        auto it = index_.find(desc);
+        if (it == index_.end()) return nullptr;
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->sprite;
+    }
+
+    void Put(const ShapeDesc& desc, SpriteRef sprite) {
+        lru_.push_front({desc, std::move(sprite)});
+        index_[desc] = lru_.begin();
+        for (auto it = lru_.end(); lru_.size() > kKeep && it != lru_.begin();) {
+            --it;
+            if (it->sprite.use_count() > 1) continue;
+            index_.erase(it->desc);
+            it = lru_.erase(it);
+        }
+    }
+
+private:
+    struct Entry {
+        ShapeDesc desc;
+        SpriteRef sprite;
+    };
+    std::list<Entry> lru_;
+    std::unordered_map<ShapeDesc, std::list<Entry>::iterator, DescHash, DescEqual> index_;
+};
 
 }  // namespace
 
 SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
-    const std::string key = WriteRecord(desc).dump();
-    std::lock_guard lock(CacheMutex());
-    auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end())
-        if (auto alive = it->second.lock()) return alive;
+    ShapeSpriteCache& cache = ShapeSpriteCache::Get();
+    if (SpriteRef kept = cache.Find(desc)) return kept;
 
     const PolygonWithHoles paths = desc.Paths();
     auto mesh = std::make_shared<ShapeMesh>();
@@ -219,11 +281,10 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
     for (Vec2 p : mesh->fillPoints) mesh->fillLight.push_back(LightAt(p, mesh->bounds));
     BuildGloss(*mesh);
 
+    const std::string key = WriteRecord(desc).dump();
     auto sprite = BuildSprite(*mesh, fmt::format("shape:{:016x}", std::hash<std::string>{}(key)));
     sprite->shape = mesh;
-    // Drop entries whose sprites are gone, so the cache follows what levels hold.
-    for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
-    cache[key] = sprite;
+    cache.Put(desc, sprite);
     return sprite;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Sprites made from shapes: a glass panel's outline with its holes, in local
-// units, cleaned and triangulated once and kept for as long as a renderer
-// holds the sprite. SpriteRenderer draws such a sprite as tinted glass (see
-// GlassPainter.h); the sprite also carries a small picture of the shape, so
-// UI images can show it too.
+// units, cleaned and triangulated once and kept for the process (of those
+// nobody holds, the least recently used leave once many have been made).
+// SpriteRenderer draws such a sprite as tinted glass (see GlassPainter.h);
+// the sprite also carries a small picture of the shape, so UI images can
+// show it too.
 //
 // In templates a sprite field takes the shape instead of a sprite name:
 //   "sprite": {"shape": {
@@ -61,7 +62,7 @@ struct ShapeMesh {
 };
 
 // The sprite of a shape (the same object for equal descriptions while one is
-// held), or null with one error line when nothing usable remains. With
+// held or kept), or null with one error line when nothing usable remains. With
 // `problem` given, nothing is logged and the fault is told there instead.
 SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem = nullptr);
 // A sprite from paths given in code (saved templates get them as an outline

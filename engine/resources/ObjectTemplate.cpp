@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/resources/ResourceLimits.h"
 #include "engine/resources/Resources.h"
 
 namespace ke {
@@ -265,15 +266,18 @@ struct TemplateBuilder {
         return true;
     }
 
-    static void Count(const Node& n, int& objects, int& components) {
+    // Saturates: nested copies multiply, and a hostile file must not wrap.
+    static void Count(const Node& n, int64_t& objects, int64_t& components) {
+        constexpr int64_t kCap = int64_t{1} << 40;
         if (n.nested) {
             objects += n.nested->objectCount_;
             components += n.nested->componentCount_;
-            for (const Node& c : n.children) Count(c, objects, components);
-            return;
+        } else {
+            objects += 1;
+            components += static_cast<int64_t>(n.components.size());
         }
-        objects += 1;
-        components += static_cast<int>(n.components.size());
+        objects = std::min(objects, kCap);
+        components = std::min(components, kCap);
         for (const Node& c : n.children) Count(c, objects, components);
     }
 
@@ -304,7 +308,20 @@ struct TemplateBuilder {
         tpl->file_ = file;
         tpl->root_ = std::make_unique<Node>();
         if (!ParseNode(doc["root"], *tpl->root_, "")) return nullptr;
-        Count(*tpl->root_, tpl->objectCount_, tpl->componentCount_);
+        int64_t objects = 0, components = 0;
+        Count(*tpl->root_, objects, components);
+        if (objects > kMaxTemplateObjects) {
+            Fail("", fmt::format("it makes {} objects, nested templates included; a template makes at most {}",
+                                 objects, kMaxTemplateObjects));
+            return nullptr;
+        }
+        if (components > kMaxTemplateComponents) {
+            Fail("", fmt::format("it makes {} components, nested templates included; a template makes at most {}",
+                                 components, kMaxTemplateComponents));
+            return nullptr;
+        }
+        tpl->objectCount_ = static_cast<int>(objects);
+        tpl->componentCount_ = static_cast<int>(components);
         return tpl;
     }
 

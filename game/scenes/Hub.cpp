@@ -4,7 +4,12 @@
 #include "game/screens/QZ_Popup_Back.h"
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Defeat.h"
+#include "game/screens/QZ_Popup_Restart.h"
 #include "game/screens/QZ_Popup_Settings.h"
+#include "engine/resources/ObjectTemplate.h"
+#include "engine/ui/Canvas.h"
+#include "game/board/View_HardLevel.h"
+#include "game/board/View_TimerLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_ShopManager.h"
@@ -21,11 +26,18 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupVictory = standIns.Add<QZ_Popup_Victory>(screens);
     commons->popupContinue = standIns.Add<QZ_Popup_Continue>(screens);
     commons->popupDefeat = standIns.Add<QZ_Popup_Defeat>(screens);
+    commons->popupRestart = standIns.Add<QZ_Popup_Restart>(screens);
     commons->popupBack = standIns.Add<QZ_Popup_Back>(screens);
     commons->popupSettings = standIns.Add<QZ_Popup_Settings>(screens);
     commons->popupSpinWheel = standIns.Add<KQ_SpinWheel>(screens);
     commons->_shop = standIns.Add<QZ_ShopManager>(screens);
     standIns.Add<QZ_QuestManager>(screens);
+    // The level banners belong to the hub and outlive the level scenes; they
+    // draw above the level's HUD.
+    ke::GameObject* canvas = ke::GameObject::CreateUI("HubCanvas");
+    canvas->AddComponent<ke::Canvas>()->sortingOrder = 50;
+    if (ke::GameObject* v = ke::Instantiate("UI/View_HardLevel", canvas->transform())) commons->_hardLevel = v->GetComponent<View_HardLevel>();
+    if (ke::GameObject* v = ke::Instantiate("UI/View_TimerLevel", canvas->transform())) commons->_timerLevel = v->GetComponent<View_TimerLevel>();
     return commons;
 }
 

@@ -14,6 +14,7 @@
 #include "game/screens/QZ_Popup_Back.h"
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Defeat.h"
+#include "game/screens/QZ_Popup_Restart.h"
 #include "game/screens/QZ_Popup_Settings.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
@@ -35,6 +36,7 @@ void QZ_Commons::Reflect(ke::TypeBuilder<QZ_Commons>& t) {
     t.Field("popupVictory", &QZ_Commons::popupVictory)
         .Field("popupContinue", &QZ_Commons::popupContinue)
         .Field("popupDefeat", &QZ_Commons::popupDefeat)
+        .Field("popupRestart", &QZ_Commons::popupRestart)
         .Field("popupBack", &QZ_Commons::popupBack)
         .Field("popupSettings", &QZ_Commons::popupSettings)
         .Field("popupSpinWheel", &QZ_Commons::popupSpinWheel)
@@ -59,9 +61,13 @@ void QZ_Commons::Reflect(ke::TypeBuilder<QZ_Commons>& t) {
 }
 
 void QZ_Commons::Start() {
+    // A hub without a home screen (the level-only path of tests and tools)
+    // has no launch to run: the level is loaded by its caller.
+    QZ_Home* home = _menu_Home.Get();
+    if (!home) return;
     if (QZ_StatsData::_LevelOn() == 1) {
         // A new player goes straight into the first level.
-        if (QZ_Home* home = _menu_Home.Get()) home->Click_Play();
+        home->Click_Play();
     } else {
         ShowHome();
     }
@@ -119,8 +125,12 @@ void QZ_Commons::SpendEnergy() {
 }
 
 void QZ_Commons::Restart() {
+    // A level already won waits for its popup: it is not restarted under it.
+    QZ_GameManager* gm = QZ_GameManager::instance.Get();
+    if (gm && gm->IsLevelEnding()) return;
     SpendEnergy();
     if (QZ_InGame* hud = QZ_InGame::instance.Get()) hud->PowerUpOFF();
+    if (gm) gm->KillTutorial_Timer();
     QZ_SceneManager::instance->LoadCurrentScene();
 }
 
@@ -146,6 +156,8 @@ void QZ_Commons::Click_Menu() {
 }
 
 void QZ_Commons::Click_Back() {
+    QZ_GameManager* gm = QZ_GameManager::instance.Get();
+    if (gm && gm->IsLevelEnding()) return;
     if (QZ_Popup_Back* back = popupBack.Get()) back->Show();
     PlayTap();
 }

@@ -14,6 +14,7 @@ namespace kelvorn {
 class QZ_Popup_Victory;
 class QZ_Popup_Continue;
 class QZ_Popup_Defeat;
+class QZ_Popup_Restart;
 class QZ_Popup_Back;
 class QZ_Popup_Settings;
 class QZ_Popup_SpecialLevel;
@@ -36,6 +37,7 @@ public:
     ke::Ref<QZ_Popup_Victory> popupVictory;
     ke::Ref<QZ_Popup_Continue> popupContinue;
     ke::Ref<QZ_Popup_Defeat> popupDefeat;
+    ke::Ref<QZ_Popup_Restart> popupRestart;
     ke::Ref<QZ_Popup_Back> popupBack;
     ke::Ref<QZ_Popup_Settings> popupSettings;
     ke::Ref<KQ_SpinWheel> popupSpinWheel;
@@ -50,17 +52,20 @@ public:
 
     void ShowHome();
     void ShowGame();
-    void Restart();
+    // Spends one energy (none while infinite energy runs), ends the power-ups
+    // and reloads the running level's scene.
+    virtual void Restart();
     void Click_LeaveGame();
     void Click_Shop();
     void Click_Menu();
-    void Click_Back();
+    // The in-game back button: asks before leaving the level.
+    virtual void Click_Back();
     void Click_RoadMap();
     void Click_SpinWheel();
     void Click_Quests();
 
     // Announces the level's new feature; true when its popup opened.
-    bool ShowFeaturePopup();
+    virtual bool ShowFeaturePopup();
     void ShowVictory();
     void ShowDefeat();
     void ShowContinue(GAMEOVER_REASON reason);

@@ -4,6 +4,6 @@ namespace kelvorn {
 
 KE_REGISTER_COMPONENT(QZ_Popup_Back);
 
-void QZ_Popup_Back::Show() {}
+void QZ_Popup_Back::Show() { ++shownCount; }
 
 }  // namespace kelvorn

@@ -1,9 +1,11 @@
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,14 +15,15 @@ namespace {
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::Reset();
+        engine = std::make_unique<Engine>();
         Application::SetUrlLauncher([this](const std::string& url) {
             opened.push_back(url);
             return launchResult;
         });
     }
-    void TearDown() override { Application::Reset(); }
+    void TearDown() override { engine.reset(); }
 
+    std::unique_ptr<Engine> engine;
     std::vector<std::string> opened;
     bool launchResult = true;
 };
@@ -117,7 +120,7 @@ TEST_F(ApplicationTest, SettingsNamesParseBack) {
     EXPECT_EQ(r, NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
-TEST_F(ApplicationTest, ResetRestoresEveryDefault) {
+TEST_F(ApplicationTest, ANewEngineStartsWithEveryDefault) {
     EXPECT_EQ(Application::Platform(), RuntimePlatform::Desktop);
     EXPECT_EQ(Application::ScreenSize(), Vec2(1080, 1920));
     EXPECT_EQ(Application::SafeArea(), Rect(0, 0, 1080, 1920));
@@ -127,18 +130,29 @@ TEST_F(ApplicationTest, ResetRestoresEveryDefault) {
     Application::SetPlatform(RuntimePlatform::IPhonePlayer);
     Application::SetTargetFrameRate(61);
     Application::SetVSyncCount(0);
+    Application::SetScreenSize({1080, 2340});
     Application::SetSafeArea({0, 0, 1080, 1860});
-    Application::SetReachabilityOverride(NetworkReachability::NotReachable);
+    int calls = 0;
+    Application::SetReachabilityProbe(std::make_unique<FixedProbe>(NetworkReachability::NotReachable, &calls));
     EXPECT_EQ(Application::Platform(), RuntimePlatform::IPhonePlayer);
     EXPECT_EQ(Application::TargetFrameRate(), 61);
     EXPECT_EQ(Application::VSyncCount(), 0);
     EXPECT_EQ(Application::SafeArea().height, 1860);
 
-    Application::Reset();
-    EXPECT_EQ(Application::Platform(), RuntimePlatform::Desktop);
-    EXPECT_EQ(Application::TargetFrameRate(), -1);
-    EXPECT_EQ(Application::VSyncCount(), 1);
-    EXPECT_EQ(Application::SafeArea(), Rect(0, 0, 1080, 1920));
+    // Nothing is reset by hand: each engine owns its own settings.
+    for (int round = 0; round < 2; ++round) {
+        engine.reset();
+        EXPECT_EQ(Application::Platform(), RuntimePlatform::Desktop) << "without an engine";
+        engine = std::make_unique<Engine>();
+        EXPECT_EQ(Application::Platform(), RuntimePlatform::Desktop);
+        EXPECT_EQ(Application::TargetFrameRate(), -1);
+        EXPECT_EQ(Application::VSyncCount(), 1);
+        EXPECT_EQ(Application::ScreenSize(), Vec2(1080, 1920));
+        EXPECT_EQ(Application::SafeArea(), Rect(0, 0, 1080, 1920));
+        Application::InternetReachability();
+        EXPECT_EQ(calls, 0) << "the probe stayed with its engine";
+        Application::SetPlatform(RuntimePlatform::Android);
+    }
 }
 
 }  // namespace

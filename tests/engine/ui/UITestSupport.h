@@ -37,7 +37,6 @@ public:
 
 protected:
     void SetUp() override {
-        Application::Reset();
         EngineTest::SetUp();
         canvas = MakeCanvas("Canvas", 0);
     }
@@ -45,7 +44,6 @@ protected:
         text.reset();
         EngineTest::TearDown();
         device.reset();
-        Application::Reset();
     }
 
     static Canvas* MakeCanvas(const std::string& name, int order) {

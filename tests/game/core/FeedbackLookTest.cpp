@@ -27,7 +27,6 @@ const ::testing::Environment* const kNoDisplay =
 class FeedbackLookTest : public ke::test::GameTest {
 protected:
     void SetUp() override {
-        ke::Application::Reset();
         GameTest::SetUp();
         ke::GameObject* back = ke::GameObject::CreateUI("Backdrop");
         back->AddComponent<ke::Canvas>()->sortingOrder = -5;
@@ -44,7 +43,6 @@ protected:
         text.reset();
         device.reset();
         GameTest::TearDown();
-        ke::Application::Reset();
     }
     ke::Image Render() {
         ke::RenderContext ctx{*device, *text, ke::DefaultSprites()};

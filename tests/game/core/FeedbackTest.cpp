@@ -37,17 +37,12 @@ public:
 class FeedbackTest : public ke::test::GameTest {
 protected:
     void SetUp() override {
-        ke::Application::Reset();
         GameTest::SetUp();
         ke::AddConfiguredComponent<QZ_HapticsManager>(ke::GameObject::Create("Sound"), "QZ_HapticsManager");
         ui = BuildFeedbackCanvas(0);
         ASSERT_TRUE(ui.message && ui.loading && ui.toasts);
         StepFrames(1);
         ke::Audio::Device().ClearPlayed();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        ke::Application::Reset();
     }
 
     ke::Transform* ToastLayer() const { return ui.toasts->transform(); }

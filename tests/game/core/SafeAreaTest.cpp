@@ -16,14 +16,9 @@ using ke::test::StepFrames;
 class SafeAreaTest : public ke::test::GameTest {
 protected:
     void SetUp() override {
-        ke::Application::Reset();
         GameTest::SetUp();
         canvas = ke::GameObject::CreateUI("Canvas");
         canvas->AddComponent<ke::Canvas>();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        ke::Application::Reset();
     }
     // A screen-filling area, as screens lay theirs out.
     ke::RectTransform* Area() {

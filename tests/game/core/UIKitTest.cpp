@@ -52,15 +52,10 @@ std::vector<std::string> TemplatesIn(const std::string& folder) {
 class UIKitTest : public ke::test::GameTest {
 protected:
     void SetUp() override {
-        ke::Application::Reset();
         GameTest::SetUp();
         ke::GameObject* root = ke::GameObject::CreateUI("Canvas");
         root->AddComponent<ke::Canvas>();
         canvas = root->transform();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        ke::Application::Reset();
     }
     // A template holding one nested kit piece (or more), parsed inline.
     ke::GameObject* Compose(const char* children) {
