@@ -24,6 +24,7 @@ struct LogState {
 };
 
 LogState& State() {
+    // Process-wide: lines are written before the first engine and after the last one.
     static LogState state;
     return state;
 }
