@@ -9,7 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/sdk/Reachability.h"
+#include "engine/core/Application.h"
 
 namespace ke {
 namespace {
@@ -86,7 +86,7 @@ void BannerView::LoadAd(const AdRequest&) {
     ++sdk_->stats.bannerLoads;
     const int load = ++loads_;
     std::weak_ptr<BannerView> weak = weak_from_this();
-    const bool fills = sdk_->settings.ads != AdFill::NoFill && Reachability::Get() != NetworkReachability::NotReachable;
+    const bool fills = sdk_->settings.ads != AdFill::NoFill && Application::InternetReachability() != NetworkReachability::NotReachable;
     sdk_->Later(sdk_->settings.loadSeconds, [weak, load, fills] {
         auto b = weak.lock();
         if (!b || b->destroyed_ || load != b->loads_) return;
@@ -275,7 +275,7 @@ void AdsSystem::RequestConsentInfoUpdate(std::function<void(std::optional<AdErro
     ++stats.consentUpdates;
     std::optional<AdError> error;
     if (settings.consent == ConsentAnswer::UpdateError) error = AdError{2, "The consent information could not be updated."};
-    else if (Reachability::Get() == NetworkReachability::NotReachable)
+    else if (Application::InternetReachability() == NetworkReachability::NotReachable)
         error = AdError{1, "The consent information could not be updated: no network."};
     if (!error) formRequired_ = decision_ == Decision::None;
     Later(settings.consentSeconds, [error, cb = std::move(onComplete)] {
@@ -321,7 +321,7 @@ void AdsSystem::LoadFullScreen(FullScreenAd::Kind kind, const std::string& unitI
     (kind == FullScreenAd::Kind::Rewarded ? stats.rewardedLoads : stats.interstitialLoads)++;
     std::optional<AdError> error;
     if (unitId.empty()) error = AdError{1, "Invalid request: no ad unit id."};
-    else if (Reachability::Get() == NetworkReachability::NotReachable) error = AdError{2, "Network error."};
+    else if (Application::InternetReachability() == NetworkReachability::NotReachable) error = AdError{2, "Network error."};
     else if (settings.ads == AdFill::NoFill) error = AdError{3, "No fill."};
     const int serial = ++serials_;
     Later(settings.loadSeconds, [this, kind, serial, error, cb = std::move(onComplete)] {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace ke {
@@ -43,11 +45,29 @@ std::string_view Name(const std::array<std::pair<std::string_view, E>, N>& table
     return "?";
 }
 
+// A forced network answer holds for every engine made under these settings.
+void ApplyNetwork(Engine&) {
+    if (Installed().network == NetworkMode::Online)
+        Application::SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+    else if (Installed().network == NetworkMode::Offline)
+        Application::SetReachabilityOverride(NetworkReachability::NotReachable);
+}
+[[maybe_unused]] const bool kApplyNetworkOnEngineCreate = (Engine::AddCreateHook(ApplyNetwork), true);
+
 }  // namespace
 
 std::string_view ToString(AdFill v) { return Name(kFills, v); }
 std::string_view ToString(ConsentAnswer v) { return Name(kConsents, v); }
 std::string_view ToString(NetworkMode v) { return Name(kNetworks, v); }
+
+SdkSettings SdkSettings::ForGame(const std::filesystem::path& dataDir) {
+    SdkSettings s;
+    s.consent = ConsentAnswer::Ask;
+    s.ads = AdFill::Fill;
+    s.network = NetworkMode::Auto;
+    s.dataDir = dataDir;
+    return s;
+}
 
 const SdkSettings& SdkSettings::Current() { return Installed(); }
 

@@ -5,6 +5,11 @@
 // player's data folder and from the command line; installed before an
 // engine is made, which reads it once. Tests install their own or change a
 // system's copy directly.
+//
+// Without settings the player has refused consent before, so no ad is ever
+// requested: suites that are not about ads see none. The game binary starts
+// from ForGame(): the stored decision (the form when there is none) and ads
+// that fill.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,8 +40,9 @@ enum class NetworkMode : int {
 
 struct SdkSettings {
     AdFill ads = AdFill::Fill;
-    ConsentAnswer consent = ConsentAnswer::Obtained;
-    NetworkMode network = NetworkMode::Online;
+    ConsentAnswer consent = ConsentAnswer::Denied;
+    // Applied to each new engine's reachability (Auto leaves the interfaces' answer).
+    NetworkMode network = NetworkMode::Auto;
     bool analyticsAvailable = true;
     bool adsStartFails = false;  // the SDK start completes without a status
     // Seconds of engine time (unscaled).
@@ -48,6 +54,9 @@ struct SdkSettings {
     float cloudSeconds = 0.2f;
     // Where the stand-ins keep their files; empty keeps everything in memory.
     std::filesystem::path dataDir;
+
+    // What the game binary starts from, before its file and command line.
+    static SdkSettings ForGame(const std::filesystem::path& dataDir);
 
     // The settings a new engine's stand-ins start from.
     static const SdkSettings& Current();

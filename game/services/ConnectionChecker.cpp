@@ -1,7 +1,7 @@
 #include "game/services/ConnectionChecker.h"
 
 #include "engine/core/Registry.h"
-#include "engine/sdk/Reachability.h"
+#include "engine/core/Application.h"
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_ToastManager.h"
 #include "game/screens/QZ_Commons.h"
@@ -17,7 +17,7 @@ void ConnectionChecker::Start() {
 }
 
 bool ConnectionChecker::Reachable() {
-    const bool reachable = ke::Reachability::Get() != ke::NetworkReachability::NotReachable;
+    const bool reachable = ke::Application::InternetReachability() != ke::NetworkReachability::NotReachable;
     QZ_Global::DebugLog(reachable ? "Connected to the internet" : "No internet connection");
     return reachable;
 }

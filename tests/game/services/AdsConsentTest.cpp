@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/sdk/AdsSdk.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/sdk/Reachability.h"
+#include "engine/core/Application.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/scenes/StatsNotifications.h"
 #include "game/scenes/PlatformServices.h"
@@ -39,6 +39,10 @@ const ConsentCase kCases[] = {
 
 class AdsConsentTest : public ke::test::GameTest, public ::testing::WithParamInterface<ConsentCase> {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
     void Launch(ke::ConsentAnswer answer) {
         ke::SdkSettings s = ke::Ads::Sdk().settings;
         s.consent = answer;
@@ -88,14 +92,23 @@ TEST_P(AdsConsentTest, StartsTheSdkAsOftenAsThePathSaysAndLoadsTheFormatsOnce) {
 INSTANTIATE_TEST_SUITE_P(Paths, AdsConsentTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class AdsManagerTest : public ke::test::GameTest {};
+class AdsManagerTest : public ke::test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
+        ke::SdkSettings s = ke::Ads::Sdk().settings;
+        s.consent = ke::ConsentAnswer::Obtained;
+        ke::Ads::Sdk().Configure(s);
+    }
+};
 
 TEST_F(AdsManagerTest, AnOfflineLaunchShowsNoAdsAndAReconnectStartsOnlyWithConsent) {
     ke::SdkSettings s = ke::Ads::Sdk().settings;
     s.consent = ke::ConsentAnswer::Ask;
     s.network = ke::NetworkMode::Offline;
     ke::Ads::Sdk().Configure(s);
-    ke::Reachability::System().SetMode(ke::NetworkMode::Offline);
+    ke::Application::SetReachabilityOverride(ke::NetworkReachability::NotReachable);
     BuildPlatformServices();
     StepSeconds(2.0f);
     EXPECT_EQ(ke::Ads::Sdk().stats.starts, 0);

@@ -3,6 +3,7 @@
 // does not, and each showing reports one outcome at most.
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderDevice.h"
@@ -27,6 +28,7 @@ class RewardedAdTest : public ke::test::BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
+        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
         LevelPlan plan = ke::test::NineScrewLevel();
         plan.hasTimer = true;
         WriteLevel(2, plan);
@@ -35,6 +37,7 @@ protected:
     void Play(ke::AdFill fill) {
         ke::SdkSettings s = ke::Ads::Sdk().settings;
         s.ads = fill;
+        s.consent = ke::ConsentAnswer::Obtained;
         ke::Ads::Sdk().Configure(s);
         LoadLevel(2);
         // The countdown starts as the in-game screen slides in.
