@@ -232,6 +232,11 @@ public:
         }
     }
 
+    void Clear() {
+        index_.clear();
+        lru_.clear();
+    }
+
 private:
     struct Entry {
         ShapeDesc desc;
@@ -287,6 +292,8 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
     cache.Put(desc, sprite);
     return sprite;
 }
+
+void ForgetKeptShapeSprites() { ShapeSpriteCache::Get().Clear(); }
 
 SpriteRef MakeShapeSprite(const PolygonWithHoles& paths) {
     ShapeDesc d;
