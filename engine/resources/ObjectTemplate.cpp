@@ -612,6 +612,33 @@ ObjectTemplate::~ObjectTemplate() = default;
 
 const std::string& ObjectTemplate::rootName() const { return NodeName(*root_); }
 
+namespace {
+
+int64_t CountOf(const ObjectTemplate::Node& n, std::string_view typeName);
+
+}  // namespace
+
+int ObjectTemplate::CountComponents(std::string_view typeName) const {
+    return static_cast<int>(std::min<int64_t>(CountOf(*root_, typeName), kMaxTemplateComponents + 1));
+}
+
+namespace {
+
+// Saturates like the template's own counts: nested copies multiply.
+int64_t CountOf(const ObjectTemplate::Node& n, std::string_view typeName) {
+    int64_t count = 0;
+    if (n.nested) {
+        count += n.nested->CountComponents(typeName);
+    } else {
+        for (const ComponentEntry& c : n.components)
+            if (c.type && c.type->name == typeName) ++count;
+    }
+    for (const ObjectTemplate::Node& c : n.children) count = std::min<int64_t>(count + CountOf(c, typeName), int64_t{1} << 40);
+    return count;
+}
+
+}  // namespace
+
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& doc, std::string file, std::string& error) {
     TemplateBuilder b;
     b.file = std::move(file);
