@@ -65,7 +65,6 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
     if (level == 0) {
         fs::create_directories(dir / "Ni");
         std::ofstream(dir / "Ni" / "Ni4.json") << kelvorn::LevelTemplate(BigBoard()).dump();
-        ke::Resources::SetOverlayFolder(dir);
     }
     ke::PrefStore store;
     store.OpenInMemory();
@@ -75,6 +74,7 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<ke::Engine>();
+        if (level == 0) ke::Resources::SetOverlayFolder(dir);
         kelvorn::BuildGameHost();
         kelvorn::QZ_StatsData::_LevelOn(level == 0 ? 4 : level);
         ke::Resources::ClearCache();
@@ -122,7 +122,6 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
     state.counters["worst_ms"] = worst / n;
     state.counters["floor_ms"] = floor / n;
     ke::Prefs::Install(nullptr);
-    ke::Resources::SetOverlayFolder(std::nullopt);
 }
 BENCHMARK(BM_LevelLoadAndSetUp)->ArgNames({"level", "cold"})->Args({0, 0})->Args({98, 0})->Args({99, 0})->Args({98, 1})->Args({99, 1})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/GameContent.h"
 #include "engine/core/Log.h"
 #include "game/authoring/offline/AutoPlayer.h"
 #include "game/authoring/offline/LevelGenerator.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     kelvorn::ToolArgs args("auto_play", kUsage);
     args.Option("--level-on", levelOn).Flag("--all-features", all).Option("--overlay", overlay).Words("LEVEL", words);
     if (auto rc = args.Parse(argc, argv)) return *rc;
+    kelvorn::RegisterGameContent();
     std::vector<kelvorn::AutoPlayLevel> levels;
     for (const std::string& w : words)
         if (!Parse(w, levels)) return args.Fail("\"" + w + "\" is not a level (Ni12, WD3, SP0, Ni1-100)");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "game/art/GameContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
                            "  (the working directory by default)");
     args.Word("OUT_DIR", folder, false);
     if (auto rc = args.Parse(argc, argv)) return *rc;
+    kelvorn::RegisterGameContent();
     const std::filesystem::path dir = folder;
     std::filesystem::create_directories(dir);
     bool ok = true;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/art/GameContent.h"
 #include "engine/core/Engine.h"
 #include "game/authoring/offline/AuthoringFiles.h"
 #include "game/authoring/offline/ToolArgs.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     kelvorn::ToolArgs args("grid_maker", kUsage);
     args.Word("TEMPLATE", in).Word("OUT.json", out).Option("--rows", rows).Option("--columns", columns).Option("--spacing", spacing);
     if (auto rc = args.Parse(argc, argv)) return *rc;
+    kelvorn::RegisterGameContent();
     if (rows < 1 || columns < 1) return args.Fail("--rows and --columns are 1 or more");
     ke::Engine engine;
     if (!kelvorn::authoring::GridFile(in, out, rows, columns, spacing)) return 1;

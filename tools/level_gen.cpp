@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/art/GameContent.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/authoring/offline/LevelGenerator.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     kelvorn::ToolArgs args("level_gen", kUsage);
     args.Option("--out", out).Option("--kind", kind).Option("--levels", levels).Option("--variant", firstVariant).Flag("--no-verify", noVerify);
     if (auto rc = args.Parse(argc, argv)) return *rc;
+    kelvorn::RegisterGameContent();
 
     std::optional<kelvorn::LevelKind> onlyKind;
     if (!kind.empty() && !(onlyKind = kelvorn::LevelKindFromPrefix(kind))) return args.Fail("--kind is Ni, WD or SP");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/art/GameContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -30,6 +31,7 @@
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_ToastManager.h"
 #include "game/scenes/GameHost.h"
+#include "game/scenes/Hub.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         .Option("--toast", toast)
         .Option("--message", 2, messageTexts);
     if (auto rc = args.Parse(argc, argv)) return *rc;
+    kelvorn::RegisterGameContent();
     std::optional<kelvorn::LevelKind> kind = kelvorn::LevelKindFromPrefix(levelName.substr(0, 2));
     std::optional<int> number = kelvorn::ParseInt(levelName.size() > 2 ? levelName.substr(2) : "");
     if (!kind || !number || *number < 0) return args.Fail("\"" + levelName + "\" is not a level (Ni30, WD5, SP2)");
@@ -85,6 +88,8 @@ int main(int argc, char** argv) {
         engine.UseManualClock();
         ke::Resources::SetOverlayFolder(overlay);
         kelvorn::BuildGameHost();
+        // The hub's banners (hard level, timed level) draw over the board.
+        kelvorn::BuildHub();
         kelvorn::LoadLevelAsPlayer({*kind, *number, levelOn, all});
         if (taps > 0) {
             kelvorn::AutoPlayOptions o;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/art/GameContent.h"
 #include "engine/core/Engine.h"
 #include "game/authoring/offline/AuthoringFiles.h"
 #include "game/authoring/offline/ToolArgs.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         .Flag("--no-hexagons", noHexagons)
         .Option("--hexagon-scale", o.hexagonScaleFactor);
     if (auto rc = args.Parse(argc, argv)) return *rc;
+    kelvorn::RegisterGameContent();
     if (out.empty() == !inPlace) return args.Fail("give either OUT.json or --in-place");
     if (o.tolerance < 0) return args.Fail("--tolerance is 0 or more");
     if (noHexagons) o.convertHolesToHexagons = false;

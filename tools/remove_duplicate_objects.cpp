@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/art/GameContent.h"
 #include "engine/core/Engine.h"
 #include "game/authoring/offline/AuthoringFiles.h"
 #include "game/authoring/offline/ToolArgs.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     kelvorn::ToolArgs args("remove_duplicate_objects", kUsage);
     args.Word("IN.json", in).Word("OUT.json", out, false).Flag("--in-place", inPlace).Option("--depth", depth);
     if (auto rc = args.Parse(argc, argv)) return *rc;
+    kelvorn::RegisterGameContent();
     if (out.empty() == !inPlace) return args.Fail("give either OUT.json or --in-place");
     if (depth < 1) return args.Fail("--depth is 1 or more");
     if (inPlace) out = in;

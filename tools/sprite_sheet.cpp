@@ -1,6 +1,7 @@
 // Renders every registered sprite into a contact sheet PNG with its name,
 // followed by a few compositions (screws on glass, a toolbox, a button), to
 // judge the generated art.
+#include "game/art/GameContent.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     kelvorn::ToolArgs args("sprite_sheet", "sprite_sheet [OUT.png] [ASSETS_DIR]");
     args.Word("OUT.png", out, false).Word("ASSETS_DIR", assets, false);
     if (auto rc = args.Parse(argc, argv)) return *rc;
+    kelvorn::RegisterGameContent();
     SpriteRegistry sprites = CreateDefaultSprites(assets);
     std::vector<std::string> names = sprites.Names();
     const int rows = (static_cast<int>(names.size()) + kColumns - 1) / kColumns;

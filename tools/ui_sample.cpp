@@ -1,6 +1,7 @@
 // Builds a sample popup from the UI widgets alone (a card with a title, body
 // text, a slider, a short scrolled list with icons and two buttons) over a
 // dimmed backdrop, and renders it offscreen to a PNG, to judge the look.
+#include "game/art/GameContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
                            "             overrides (ui_kit.png by default)");
     args.Word("OUT.png", out, false).Flag("--pressed", pressed).Option("--time", timed).Flag("--kit", kit);
     if (auto rc = args.Parse(argc, argv)) return *rc;
+    kelvorn::RegisterGameContent();
     if ((pressed ? 1 : 0) + (timed ? 1 : 0) + (kit ? 1 : 0) > 1) return args.Fail("one of --pressed, --time and --kit");
     if (timed < 0) return args.Fail("--time counts frames: 1 or more");
     if (kit) return KitPage(out.empty() ? "ui_kit.png" : out);

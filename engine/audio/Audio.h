@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide sound output and clip bank. The app installs its device;
-// until then (tests, tools) a silent device records what would have played.
+// The sound output and the clip bank. The app installs its device; until then
+// (tests, tools) the current engine's silent device records what would have
+// played, so a new engine starts with no plays heard.
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Registry.h"
@@ -9,7 +10,7 @@ namespace ke {
 
 class Audio {
 public:
-    // The device stays owned by the caller; nullptr goes back to the silent one.
+    // The device stays owned by the caller; nullptr goes back to the engine's silent one.
     static void Install(AudioDevice* device);
     static AudioDevice& Device();
     // Every built-in clip plus WAV overrides from <assets>/sounds, made on first use.

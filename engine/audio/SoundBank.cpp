@@ -8,12 +8,55 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <thread>
 #include <system_error>
 
 namespace ke {
 
-const std::vector<std::string_view>& SoundBank::DefaultClipNames() { return SynthesizedClipNames(); }
+namespace {
+
+struct Recipe {
+    std::string name;
+    double seconds = 0;
+    ClipRecipe make;
+};
+
+// A deque keeps every name where it is, so the views in Names() stay valid.
+struct RecipeBook {
+    std::deque<Recipe> recipes;
+    std::vector<std::string_view> names;
+};
+
+RecipeBook& Book() {
+    static RecipeBook book;
+    return book;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& SoundBank::DefaultClipNames() { return Book().names; }
+
+void SoundBank::AddRecipe(std::string name, double seconds, ClipRecipe recipe) {
+    RecipeBook& book = Book();
+    for (Recipe& r : book.recipes)
+        if (r.name == name) {
+            r.seconds = seconds;
+            r.make = std::move(recipe);
+            return;
+        }
+    book.recipes.push_back({std::move(name), seconds, std::move(recipe)});
+    book.names.emplace_back(book.recipes.back().name);
+}
+
+AudioClip SoundBank::Synthesize(std::string_view name) {
+    for (const Recipe& r : Book().recipes) {
+        if (r.name != name || !r.make) continue;
+        synth::Synth s(r.seconds, synth::SeedOf(name));
+        return r.make(s, name);
+    }
+    return AudioClip(std::string(name), {});
+}
 
 SoundBank SoundBank::CreateDefault(const std::filesystem::path& soundsDir) {
     SoundBank bank;
@@ -23,7 +66,7 @@ SoundBank SoundBank::CreateDefault(const std::filesystem::path& soundsDir) {
     std::vector<AudioClip> built(names.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < names.size();) built[i] = SynthesizeClip(names[i]);
+        for (size_t i; (i = next.fetch_add(1)) < names.size();) built[i] = Synthesize(names[i]);
     };
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
     std::vector<std::thread> threads;

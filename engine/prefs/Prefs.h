@@ -1,7 +1,9 @@
 #pragma once
-// The process-wide way to the player's preferences. The app installs its
-// store; until then (and in tools) a private in-memory store answers, so a
-// read or write never finds nothing behind it.
+// The way to the player's preferences. The app installs its store; until
+// then (and in tools) the current engine's in-memory store answers, so a read
+// or write never finds nothing behind it, and a new engine starts empty.
+// The installed store is process-wide: it is the player's one file, opened
+// before any engine reads it and flushed after the last one is gone.
 #include "engine/prefs/PrefStore.h"
 
 #include <string>
@@ -11,7 +13,7 @@ namespace ke {
 
 class Prefs {
 public:
-    // The store stays owned by the caller; nullptr goes back to the private one.
+    // The store stays owned by the caller; nullptr goes back to the engine's.
     // A store uninstalls itself when it is destroyed.
     static void Install(PrefStore* store) { installed_ = store; }
     static PrefStore* Installed() { return installed_; }

@@ -74,7 +74,8 @@ void Animator::Reflect(TypeBuilder<Animator>& t) {
         .Field("parameters", &Animator::parameters)
         .Field("transitions", &Animator::transitions)
         .Field("stateExited", &Animator::stateExited)
-        .Method("Play", &Animator::PlayByName);
+        .Method("Play", &Animator::PlayByName)
+        .Method("Stop", &Animator::Stop);
 }
 
 namespace {
@@ -142,6 +143,13 @@ void Animator::Play(std::string_view state) {
         return;
     }
     Enter(index);
+}
+
+void Animator::Stop() {
+    if (current_ < 0) return;
+    std::string left = currentState();
+    current_ = -1;
+    stateExited.Invoke(left);
 }
 
 void Animator::PlayByName(const std::string& state) { Play(state); }

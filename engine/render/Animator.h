@@ -93,6 +93,10 @@ public:
     // Enters the state at once (leaving the current one) and applies its
     // first pose. An unknown name is logged once and changes nothing.
     void Play(std::string_view state);
+    // Leaves the current state where its pose stands: nothing is written and
+    // no transition is taken until the next Play. Raises stateExited.
+    void Stop();
+    bool isPlaying() const { return current_ >= 0; }
     bool HasState(std::string_view state) const;
     // Empty before any state was entered.
     const std::string& currentState() const;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/resources/ResourceLimits.h"
 #include "engine/resources/Resources.h"
 
 namespace ke {
@@ -289,15 +290,18 @@ struct TemplateBuilder {
         return true;
     }
 
-    static void Count(const Node& n, int& objects, int& components) {
+    // Saturates: nested copies multiply, and a hostile file must not wrap.
+    static void Count(const Node& n, int64_t& objects, int64_t& components) {
+        constexpr int64_t kCap = int64_t{1} << 40;
         if (n.nested) {
             objects += n.nested->objectCount_;
             components += n.nested->componentCount_;
-            for (const Node& c : n.children) Count(c, objects, components);
-            return;
+        } else {
+            objects += 1;
+            components += static_cast<int64_t>(n.components.size());
         }
-        objects += 1;
-        components += static_cast<int>(n.components.size());
+        objects = std::min(objects, kCap);
+        components = std::min(components, kCap);
         for (const Node& c : n.children) Count(c, objects, components);
     }
 
@@ -328,7 +332,20 @@ struct TemplateBuilder {
         tpl->file_ = file;
         tpl->root_ = std::make_unique<Node>();
         if (!ParseNode(doc["root"], *tpl->root_, "")) return nullptr;
-        Count(*tpl->root_, tpl->objectCount_, tpl->componentCount_);
+        int64_t objects = 0, components = 0;
+        Count(*tpl->root_, objects, components);
+        if (objects > kMaxTemplateObjects) {
+            Fail("", fmt::format("it makes {} objects, nested templates included; a template makes at most {}",
+                                 objects, kMaxTemplateObjects));
+            return nullptr;
+        }
+        if (components > kMaxTemplateComponents) {
+            Fail("", fmt::format("it makes {} components, nested templates included; a template makes at most {}",
+                                 components, kMaxTemplateComponents));
+            return nullptr;
+        }
+        tpl->objectCount_ = static_cast<int>(objects);
+        tpl->componentCount_ = static_cast<int>(components);
         return tpl;
     }
 
@@ -625,6 +642,33 @@ ObjectTemplate::ObjectTemplate() = default;
 ObjectTemplate::~ObjectTemplate() = default;
 
 const std::string& ObjectTemplate::rootName() const { return NodeName(*root_); }
+
+namespace {
+
+int64_t CountOf(const ObjectTemplate::Node& n, std::string_view typeName);
+
+}  // namespace
+
+int ObjectTemplate::CountComponents(std::string_view typeName) const {
+    return static_cast<int>(std::min<int64_t>(CountOf(*root_, typeName), kMaxTemplateComponents + 1));
+}
+
+namespace {
+
+// Saturates like the template's own counts: nested copies multiply.
+int64_t CountOf(const ObjectTemplate::Node& n, std::string_view typeName) {
+    int64_t count = 0;
+    if (n.nested) {
+        count += n.nested->CountComponents(typeName);
+    } else {
+        for (const ComponentEntry& c : n.components)
+            if (c.type && c.type->name == typeName) ++count;
+    }
+    for (const ObjectTemplate::Node& c : n.children) count = std::min<int64_t>(count + CountOf(c, typeName), int64_t{1} << 40);
+    return count;
+}
+
+}  // namespace
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& doc, std::string file, std::string& error) {
     TemplateBuilder b;

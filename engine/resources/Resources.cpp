@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/resources/ResourceLimits.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -8,23 +10,39 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Engine.h"
+
 namespace ke {
 namespace fs = std::filesystem;
 
 namespace {
 
-struct State {
+// Where one engine reads from: a new engine starts at the default folders.
+struct Folders final : EngineSystem {
     std::optional<fs::path> root;  // empty: not decided yet
     std::optional<fs::path> overlay;  // searched first when set
+};
+
+// Parsed templates are the same for every engine reading the same folders, so
+// they are kept for the process under the folders they were read from.
+struct TemplateCache {
     std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> templates;
     // Templates being parsed right now, outermost first (nested cycles end here).
     std::vector<std::string> loading;
 };
 
-State& S() {
-    static State s;
-    return s;
+TemplateCache& Cache() {
+    static TemplateCache cache;
+    return cache;
 }
+
+// Reads without an engine see the default folders; changes need one.
+Folders* ReadFolders() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? &e->GetSystem<Folders>() : nullptr;
+}
+
+Folders& EngineFolders() { return Engine::Current().GetSystem<Folders>(); }
 
 fs::path DefaultRoot() {
     if (const char* env = std::getenv("KELVORN_ASSETS"); env && *env) return fs::path(env);
@@ -56,6 +74,26 @@ std::string StripFolderSlash(std::string_view folder) {
 
 }  // namespace
 
+std::string JsonNestingProblem(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                return fmt::format("arrays and objects nest deeper than {} levels at byte {}", kMaxJsonDepth, i);
+        } else if (c == ']' || c == '}') {
+            --depth;  // unbalanced text is the parser's to report
+        }
+    }
+    return {};
+}
+
 bool NaturalLess(std::string_view a, std::string_view b) {
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
@@ -83,34 +121,40 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 
 // ---- location ----
 
-const fs::path& Resources::AssetsRoot() {
-    State& s = S();
-    if (!s.root) s.root = DefaultRoot();
-    return *s.root;
+fs::path Resources::AssetsRoot() {
+    Folders* f = ReadFolders();
+    if (!f) return DefaultRoot();
+    if (!f->root) f->root = DefaultRoot();
+    return *f->root;
 }
 
 void Resources::SetAssetsRoot(fs::path root) {
-    S().root = std::move(root);
+    EngineFolders().root = std::move(root);
     ClearCache();
 }
 
 void Resources::ResetAssetsRoot() {
-    S().root.reset();
+    EngineFolders().root.reset();
     ClearCache();
 }
 
 fs::path Resources::ResourcesFolder() { return AssetsRoot() / "resources"; }
 
 void Resources::SetOverlayFolder(std::optional<fs::path> folder) {
-    S().overlay = std::move(folder);
+    EngineFolders().overlay = std::move(folder);
     ClearCache();
 }
 
+std::optional<fs::path> Resources::OverlayFolder() {
+    Folders* f = ReadFolders();
+    return f ? f->overlay : std::nullopt;
+}
+
 fs::path Resources::FolderHolding(std::string_view path) {
-    State& s = S();
-    if (s.overlay && IsValidPath(path)) {
+    std::optional<fs::path> overlay = OverlayFolder();
+    if (overlay && IsValidPath(path)) {
         std::error_code ec;
-        if (fs::is_regular_file(*s.overlay / fs::path(std::string(path) + ".json"), ec)) return *s.overlay;
+        if (fs::is_regular_file(*overlay / fs::path(std::string(path) + ".json"), ec)) return *overlay;
     }
     return ResourcesFolder();
 }
@@ -155,6 +199,15 @@ std::optional<Json> Resources::ReadJsonFile(const fs::path& file, std::string& e
         if (fs::exists(file, ec)) error = file.string() + ": not a regular file";
         return std::nullopt;
     }
+    uintmax_t bytes = fs::file_size(file, ec);
+    if (ec) {
+        error = file.string() + ": cannot be opened";
+        return std::nullopt;
+    }
+    if (bytes > kMaxJsonFileBytes) {
+        error = fmt::format("{}: {} bytes; a file holds at most {}", file.string(), bytes, kMaxJsonFileBytes);
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": cannot be opened";
@@ -162,10 +215,20 @@ std::optional<Json> Resources::ReadJsonFile(const fs::path& file, std::string& e
     }
     std::ostringstream text;
     text << in.rdbuf();
-    // nlohmann reports where the text breaks only through its exception.
+    std::string s = text.str();
+    if (s.size() > kMaxJsonFileBytes) {  // grew while read
+        error = fmt::format("{}: {} bytes; a file holds at most {}", file.string(), s.size(), kMaxJsonFileBytes);
+        return std::nullopt;
+    }
+    if (auto deep = JsonNestingProblem(s); !deep.empty()) {
+        error = file.string() + ": " + deep;
+        return std::nullopt;
+    }
+    // nlohmann reports where the text breaks, and numbers beyond the range
+    // of a double, only through its exceptions.
     try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+        return Json::parse(s);
+    } catch (const Json::exception& e) {
         std::string what = e.what();
         // Drop the library's "[json.exception.parse_error.101] " prefix.
         if (auto p = what.find("] "); p != std::string::npos) what.erase(0, p + 2);
@@ -178,8 +241,11 @@ std::optional<Json> Resources::ReadJsonFile(const fs::path& file, std::string& e
 
 std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view path, std::string& error) {
     error.clear();
-    State& s = S();
-    if (auto it = s.templates.find(path); it != s.templates.end()) return it->second;
+    TemplateCache& s = Cache();
+    // The folders a path is read from are part of what it names.
+    const std::string key = AssetsRoot().string() + '\n' + OverlayFolder().value_or(fs::path()).string() + '\n' +
+                            std::string(path);
+    if (auto it = s.templates.find(key); it != s.templates.end()) return it->second;
     if (!IsValidPath(path)) {
         error = fmt::format("template path '{}' is refused: it must be relative, '/'-separated and stay inside {}",
                             path, ResourcesFolder().string());
@@ -203,7 +269,7 @@ std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view p
     s.loading.emplace_back(path);
     auto tpl = ObjectTemplate::Parse(*doc, file.string(), error);
     s.loading.pop_back();
-    if (tpl) s.templates.emplace(std::string(path), tpl);
+    if (tpl) s.templates.emplace(key, tpl);
     return tpl;
 }
 
@@ -274,8 +340,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
     return out;
 }
 
-void Resources::ClearCache() { S().templates.clear(); }
+void Resources::ClearCache() { Cache().templates.clear(); }
 
-size_t Resources::CachedTemplateCount() { return S().templates.size(); }
+size_t Resources::CachedTemplateCount() { return Cache().templates.size(); }
 
 }  // namespace ke

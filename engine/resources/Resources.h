@@ -21,14 +21,22 @@
 
 namespace ke {
 
+// Empty when no array or object of the JSON text nests deeper than the
+// readers allow (ResourceLimits.h); otherwise where it does, in a phrase.
+// Strings are skipped; balance is left to the parser.
+std::string JsonNestingProblem(std::string_view text);
+
 // Text order in which runs of digits compare by value: "Ni2" before "Ni10".
 bool NaturalLess(std::string_view a, std::string_view b);
 
 class Resources {
 public:
+    // The folders belong to the current engine: a new engine reads from the
+    // defaults, and without an engine reads see them (changes need one).
+
     // The assets folder: the one set here, else $KELVORN_ASSETS, else the
     // build's assets folder, else "assets" in the working directory.
-    static const std::filesystem::path& AssetsRoot();
+    static std::filesystem::path AssetsRoot();
     // Also empties the template cache.
     static void SetAssetsRoot(std::filesystem::path root);
     static void ResetAssetsRoot();
@@ -36,6 +44,7 @@ public:
     // A second resources folder searched first, path by path (test fixtures
     // beside the shipped assets). Also empties the template cache.
     static void SetOverlayFolder(std::optional<std::filesystem::path> folder);
+    static std::optional<std::filesystem::path> OverlayFolder();
     // The folder a resource path is read from.
     static std::filesystem::path FolderHolding(std::string_view path);
     static std::filesystem::path ConfigFolder();
@@ -53,7 +62,8 @@ public:
     // names the file and what is wrong ("missing" stays empty for a missing file).
     static std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string& error);
 
-    // Object templates, parsed once and kept until the cache is cleared.
+    // Object templates, parsed once per folders they are read from and kept
+    // for the process until the cache is cleared.
     static std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view path);
     // The same without logging: error gets what is wrong (empty when the
     // template is only missing).

@@ -1,23 +1,30 @@
 #include "engine/sdk/HapticClip.h"
 
 namespace ke {
+namespace {
 
-const std::vector<HapticClip>& DefaultHapticClips() {
-    static const std::vector<HapticClip> clips = {
-        {"hfx_unscrew", 0.10},       {"hfx_toolBoxOut", 0.35},     {"hfx_gamwWon", 0.80},
-        {"hfx_gameLost", 0.60},      {"hfx_buy", 0.20},            {"hfx_success", 0.30},
-        {"hfx_failure", 0.30},       {"hfx_covered", 0.12},        {"hfx_glassBreak", 0.40},
-        {"hfx_shutterToggle", 0.15}, {"hfx_iceBreak", 0.30},       {"hfx_confettiWin", 0.50},
-        {"hfc_unlocked", 0.35},      {"hfc_coinsCollected", 0.25}, {"hfx_overlap", 0.15},
-        {"hfx_hardLevel", 0.60},
-    };
+std::deque<HapticClip>& Clips() {
+    static std::deque<HapticClip> clips;
     return clips;
 }
 
-const HapticClip* FindHapticClip(std::string_view name) {
-    for (const HapticClip& c : DefaultHapticClips())
+}  // namespace
+
+const HapticClip* HapticClips::Add(HapticClip clip) {
+    for (HapticClip& c : Clips())
+        if (c.name == clip.name) {
+            c.length = clip.length;
+            return &c;
+        }
+    return &Clips().emplace_back(std::move(clip));
+}
+
+const HapticClip* HapticClips::Find(std::string_view name) {
+    for (const HapticClip& c : Clips())
         if (c.name == name) return &c;
     return nullptr;
 }
+
+const std::deque<HapticClip>& HapticClips::All() { return Clips(); }
 
 }  // namespace ke

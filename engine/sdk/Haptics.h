@@ -30,7 +30,7 @@ struct FieldIO<const HapticClip*> {
             ctx.Fail("expected a haptic clip name, found " + detail::JsonKind(j));
             return;
         }
-        v = FindHapticClip(j.get<std::string>());
+        v = HapticClips::Find(j.get<std::string>());
         if (!v) ctx.Fail("no haptic clip is named '" + j.get<std::string>() + "'");
     }
     static Json Write(const HapticClip* v, WriteContext&) { return v ? Json(v->name) : Json(); }

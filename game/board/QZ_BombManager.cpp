@@ -36,7 +36,7 @@ void QZ_BombManager::AssignBomb(const std::vector<ke::Ref<QZ_ScrewController>>* 
 
 void QZ_BombManager::Bomb_Tick() {
     bool advanced = obstacles::Advance(
-        bombList, [](QZ_ScrewBomb* b) { return b->hasFused; }, [](QZ_ScrewBomb* b) { b->Bomb_Tick(); });
+        bombList, [](QZ_ScrewBomb* b) { return !b->IsLive(); }, [](QZ_ScrewBomb* b) { b->Bomb_Tick(); });
     if (advanced)
         if (QZ_HapticsManager* hm = QZ_HapticsManager::instance.Get()) hm->PlayEffect(hm->sfx_bombTick, nullptr, 0.5f);
 }

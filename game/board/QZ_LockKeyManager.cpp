@@ -58,7 +58,7 @@ void QZ_LockKeyManager::AssignLocksKey(const std::vector<ke::Ref<QZ_ScrewControl
 QZ_ScrewLock* QZ_LockKeyManager::FindActiveLock() const {
     for (const auto& ref : _locks) {
         QZ_ScrewLock* lock = ref.Get();
-        if (!lock || lock->isOpen) continue;
+        if (!lock || lock->isOpen || lock->isClaimed) continue;
         QZ_ScrewController* s = lock->_screwAssigned.Get();
         if (s && s->_overlap) continue;
         return lock;

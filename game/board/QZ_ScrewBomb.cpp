@@ -8,6 +8,7 @@
 #include "game/board/QZ_BombManager.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/board/QZ_ScrewController.h"
+#include "game/board/QZ_ToolBoxManager.h"
 #include "game/core/QZ_HapticsManager.h"
 
 namespace kelvorn {
@@ -27,8 +28,11 @@ void QZ_ScrewBomb::ShowCounter() {
     if (counterChanged) counterChanged(blastCounter);
 }
 
+bool QZ_ScrewBomb::IsLive() const { return !hasFused && !hasExploded && gameObject()->activeInHierarchy(); }
+
 void QZ_ScrewBomb::Bomb_Tick() {
-    if (hasFused) return;
+    if (ke::Animator* a = _animator.Get()) a->Stop();
+    if (!IsLive()) return;
     --blastCounter;
     ShowCounter();
     if (blastCounter <= 0) {
@@ -46,15 +50,25 @@ void QZ_ScrewBomb::Bomb_Tick() {
 }
 
 void QZ_ScrewBomb::Bombo_Blast() {
+    if (hasExploded) return;
+    hasExploded = true;
     if (QZ_BombManager* m = QZ_BombManager::instance.Get()) m->BlastScrew(transform()->position());
     if (QZ_ScrewController* screw = _screwAssigned.Get()) screw->gameObject()->SetActive(false);
     QZ_GameManager* gm = QZ_GameManager::instance.Get();
-    if (!gm || gm->isGameOver) return;
+    if (!gm) return;
+    // Any other loss of this level in the coming second must not offer a
+    // paid continue on a board whose bomb screw is gone.
+    gm->lostByBomb = true;
+    if (gm->isGameOver) return;
+    // The loss belongs to this level: the sequence goes with the bomb when the
+    // level scene is unloaded (restart, leaving), and a won level keeps its win.
     ke::Sequence seq = ke::Tweens::Sequence();
     seq.AppendInterval(1.0f);
     seq.AppendCallback([] {
+        if (QZ_ToolBoxManager* tbm = QZ_ToolBoxManager::instance.Get(); tbm && tbm->VictoryDeclared()) return;
         if (QZ_GameManager* g = QZ_GameManager::instance.Get()) g->GameOver_Loss(true, GAMEOVER_REASON::BombExploded);
     });
+    seq.SetTarget(ke::Ref<ke::Object>(this));
 }
 
 void QZ_ScrewBomb::Hide() {

@@ -33,6 +33,8 @@ public:
     ke::Ref<ke::Renderer> _meshText;
     std::vector<ke::Ref<ke::Renderer>> _particleRenderer;
     bool hasFused = false;
+    // Blown up: spent like a defused bomb, it never ticks or blows up again.
+    bool hasExploded = false;
     // Redraws the counter label.
     std::function<void(int)> counterChanged;
 
@@ -40,6 +42,8 @@ public:
     void Bombo_Blast();
     void Hide();
     void ShowStatus(bool isActive);
+    // Neither defused nor blown up, and still on the board.
+    bool IsLive() const;
 
     static void Reflect(ke::TypeBuilder<QZ_ScrewBomb>& t);
 

@@ -28,6 +28,7 @@ void QZ_ScrewIce::Start() {
 
 void QZ_ScrewIce::BreakIce() {
     ke::Animator* a = _animator.Get();
+    if (a) a->Stop();
     if (brokeCounter >= 3) {
         _currentState = BROKE_1;
         Stages(false, true, false);
@@ -45,6 +46,7 @@ void QZ_ScrewIce::BreakIce() {
 
 void QZ_ScrewIce::Hide() {
     gameObject()->SetActive(false);
+    if (ke::Animator* a = _animator.Get()) a->Stop();
 }
 
 }  // namespace kelvorn

@@ -23,6 +23,9 @@ void QZ_ScrewKey::ScrewTapUp() {
         if (QZ_ToastManager* tm = QZ_ToastManager::instance.Get()) tm->ShowToast("Free the Lock!", TOAST_COLOR::BLACK);
         return;
     }
+    // Claimed now, not at the key's arrival: a second key tapped during this
+    // flight goes to another lock.
+    _lockAssigned->isClaimed = true;
     screw->OnTapUp();
     if (ke::SpriteRenderer* r = _renderer.Get())
         if (QZ_LayersManager* lm = QZ_LayersManager::instance.Get()) r->SetSortingLayerName(lm->SL_TOPMOST);

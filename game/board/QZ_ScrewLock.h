@@ -14,6 +14,8 @@ class QZ_ScrewKey;
 class QZ_ScrewLock : public ke::Component {
 public:
     bool isOpen = false;
+    // A key is on its way here: no other key is sent to this lock.
+    bool isClaimed = false;
     ke::Ref<QZ_ScrewController> _screwAssigned;
     ke::Ref<ke::SpriteRenderer> _rendererBase, _rendererHandle;
     ke::Ref<ke::GameObject> _particleSystem;

@@ -40,7 +40,7 @@ void QZ_ScrewRope::Attach_Screws(QZ_ScrewController* c1, QZ_ScrewController* c2)
 void QZ_ScrewRope::ScrewTapUp(int screwId) {
     QZ_ScrewController* a = _screw1.Get();
     QZ_ScrewController* b = _screw2.Get();
-    if (!a || !b) return;
+    if (!a || !b || isBreaking) return;
     if (!a->CheckValid() || !b->CheckValid()) {
         if (QZ_ToastManager* tm = QZ_ToastManager::instance.Get()) tm->ShowToast("Free the Connected Screw!", TOAST_COLOR::BLACK);
         return;
@@ -51,6 +51,7 @@ void QZ_ScrewRope::ScrewTapUp(int screwId) {
         a->isConnectMove = true;
         std::swap(_screw1, _screw2);
     }
+    isBreaking = true;
     ke::Ref<QZ_ScrewRope> me = this;
     auto take = [me](bool first) {
         QZ_ScrewRope* rope = me.Get();
@@ -74,6 +75,15 @@ void QZ_ScrewRope::ScrewTapUp(int screwId) {
     seq.InsertCallback(5.5f, [me] {
         if (QZ_ScrewRope* rope = me.Get()) ke::Destroy(rope->gameObject());
     });
+}
+
+void QZ_ScrewRope::OnDestroy() {
+    // A screw never stays tied to a rope that is gone.
+    for (const auto& ref : {_screw1, _screw2})
+        if (QZ_ScrewController* s = ref.Get(); s && (!s->_ropeAssigned.Get() || s->_ropeAssigned.Get() == this)) {
+            s->_ropeAssigned = nullptr;
+            if (s->_cover == SCREW_COVER::ROPE) s->_cover = SCREW_COVER::NONE;
+        }
 }
 
 }  // namespace kelvorn

@@ -13,14 +13,17 @@ void QZ_ScrewShutter::Reflect(ke::TypeBuilder<QZ_ScrewShutter>& t) { t.Field("_r
 void QZ_ScrewShutter::Start() { _animator = GetComponentInChildren<ke::Animator>(true); }
 
 void QZ_ScrewShutter::SetStatus(bool status) {
+    ke::Animator* a = _animator.Get();
+    if (a) a->Stop();
     if (hasUsed) return;
     isOpen = status;
     _currentState = status ? SHUTTER_OPEN : SHUTTER_CLOSE;
-    if (ke::Animator* a = _animator.Get()) a->Play(_currentState);
+    if (a) a->Play(_currentState);
 }
 
 void QZ_ScrewShutter::Hide() {
     gameObject()->SetActive(false);
+    if (ke::Animator* a = _animator.Get()) a->Stop();
 }
 
 }  // namespace kelvorn

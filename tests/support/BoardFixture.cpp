@@ -31,10 +31,7 @@ void BoardTest::SetUp() {
     kelvorn::BuildHub(standIns);
 }
 
-void BoardTest::TearDown() {
-    GameTest::TearDown();
-    Resources::SetOverlayFolder(std::nullopt);
-}
+void BoardTest::TearDown() { GameTest::TearDown(); }
 
 void BoardTest::WriteTemplate(const std::string& path, const Json& doc) {
     std::filesystem::path file = fixtures.path() / (path + ".json");

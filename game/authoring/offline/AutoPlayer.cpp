@@ -473,7 +473,6 @@ AutoPlayResult PlayLevelOnce(const AutoPlayLevel& level, const std::optional<std
         LoadLevelAsPlayer(level);
         res = PlayLoadedLevel(options);
     }
-    Resources::SetOverlayFolder(std::nullopt);
     Prefs::Install(nullptr);
     return res;
 }

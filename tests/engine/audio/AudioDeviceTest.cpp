@@ -1,5 +1,7 @@
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,18 @@ TEST_F(AudioDeviceTest, VolumesAreClampedAndScaledByTheSource) {
     AudioSource detached;
     detached.PlayOneShot(&tap, 1.0f);  // no device: nothing, no crash
     EXPECT_EQ(device->PlayCount(), 4u);
+}
+
+TEST_F(AudioDeviceTest, WithNoCardEachNewEngineHearsOnlyItsOwnPlays) {
+    const AudioClip tap = Beep("t", 0.01);
+    for (int round = 0; round < 2; ++round) {
+        Engine engine;
+        EXPECT_TRUE(Audio::Device().IsSilent());
+        EXPECT_EQ(Audio::Device().PlayCount(), 0u) << "round " << round;
+        EXPECT_TRUE(Audio::Device().Played().empty());
+        Audio::Device().PlayOneShot(tap, 0.5f);
+        EXPECT_EQ(Audio::Device().PlayCount(), 1u);
+    }
 }
 
 TEST_F(AudioDeviceTest, HistoryKeepsTheLatestPlays) {

@@ -27,10 +27,6 @@ protected:
         std::filesystem::create_directories(assets.path() / "config");
         Resources::SetAssetsRoot(assets.path());
     }
-    void TearDown() override {
-        Resources::ResetAssetsRoot();
-        EngineTest::TearDown();
-    }
     void WriteSettings(const std::string& text) {
         std::ofstream(assets.path() / "config" / "Physics.json") << text;
     }
@@ -53,6 +49,7 @@ TEST_F(PhysicsSettingsTest, BadFilesKeepTheBuiltInSettingsWithOneError) {
         engine.reset();
         LogCapture log;
         engine = std::make_unique<Engine>();
+        Resources::SetAssetsRoot(assets.path());  // each engine reads from its own folders
         PhysicsSystem& sys = PhysicsSystem::Get();
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << (text ? text : "(no file)");
         EXPECT_EQ(sys.World().GetCollisionMatrix(), PhysicsProjectSettings::BuiltIn().matrix);

@@ -118,6 +118,28 @@ TEST_F(AnimatorTest, TriggersAreConsumedAndUnknownStatesChangeNothing) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
+TEST_F(AnimatorTest, StopHoldsThePoseWritesNoMoreAndTakesNoTransition) {
+    StepFrames(1);
+    animator->Play("BOX_FULL");
+    StepFrames(6);  // 0.1 s: halfway up
+    exits.clear();
+    animator->Stop();
+    EXPECT_EQ(exits, std::vector<std::string>{"BOX_FULL"});
+    EXPECT_FALSE(animator->isPlaying());
+    EXPECT_EQ(animator->currentState(), "");
+    const float held = box->transform()->localScale().x;
+    EXPECT_NEAR(held, 1.2f, 1e-3f);
+    animator->SetBool("isOpen", true);
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(box->transform()->localScale().x, held);
+    EXPECT_EQ(animator->currentState(), "");
+    animator->Stop();  // stopping a stopped animator raises nothing
+    EXPECT_EQ(exits.size(), 1u);
+    animator->Play("BOX_FULL");
+    EXPECT_TRUE(animator->isPlaying());
+    EXPECT_FLOAT_EQ(box->transform()->localScale().x, 1.0f);
+}
+
 TEST_F(AnimatorTest, ExitHookBoundInTheTemplate) {
     // The hook reaches a method bound by name, with the state's name.
     std::string error;

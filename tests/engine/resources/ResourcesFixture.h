@@ -17,10 +17,6 @@ protected:
         EngineTest::SetUp();
         Resources::SetAssetsRoot(FixtureAssets());
     }
-    void TearDown() override {
-        Resources::ResetAssetsRoot();
-        EngineTest::TearDown();
-    }
 };
 
 }  // namespace ke::test

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "tests/engine/resources/ResourcesFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace ke {
 namespace {
@@ -104,6 +106,7 @@ TEST_F(ResourcesTest, DataRecordsAndPlainJson) {
 }
 
 TEST(AssetsRootTest, EnvironmentThenBuildFolder) {
+    Engine engine;
     const char* saved = std::getenv("KELVORN_ASSETS");
     std::string keep = saved ? saved : "";
     setenv("KELVORN_ASSETS", "/tmp/kelvorn-assets-probe", 1);
@@ -118,7 +121,36 @@ TEST(AssetsRootTest, EnvironmentThenBuildFolder) {
     Resources::SetAssetsRoot("/tmp/elsewhere");
     EXPECT_EQ(Resources::ResourcesFolder(), std::filesystem::path("/tmp/elsewhere/resources"));
     if (saved) setenv("KELVORN_ASSETS", keep.c_str(), 1);
-    Resources::ResetAssetsRoot();
+}
+
+// Folders set in one engine stay with it; nothing resets them by hand.
+TEST(ResourceFoldersTest, EachNewEngineReadsFromTheDefaultFolders) {
+    const std::filesystem::path defaultRoot = Resources::AssetsRoot();
+    test::TempDir overlay;
+    std::filesystem::create_directories(overlay.path() / "Board");
+    std::ofstream(overlay.path() / "Board" / "GlassOver.json") << R"({"format": 1, "root": {"name": "Overlaid"}})";
+    for (int round = 0; round < 2; ++round) {
+        {
+            Engine engine;
+            EXPECT_EQ(Resources::AssetsRoot(), defaultRoot);
+            EXPECT_EQ(Resources::OverlayFolder(), std::nullopt);
+            auto shipped = Resources::LoadTemplate("Board/GlassOver");
+            ASSERT_NE(shipped, nullptr);
+            EXPECT_NE(shipped->rootName(), "Overlaid");
+            Resources::SetOverlayFolder(overlay.path());
+            auto overlaid = Resources::LoadTemplate("Board/GlassOver");
+            ASSERT_NE(overlaid, nullptr);
+            EXPECT_EQ(overlaid->rootName(), "Overlaid");
+        }
+        Engine engine;
+        EXPECT_EQ(Resources::OverlayFolder(), std::nullopt);
+        // The copy parsed from the overlay is not what this engine reads.
+        auto shipped = Resources::LoadTemplate("Board/GlassOver");
+        ASSERT_NE(shipped, nullptr);
+        EXPECT_NE(shipped->rootName(), "Overlaid");
+        Resources::SetAssetsRoot("/tmp/elsewhere");
+    }
+    EXPECT_EQ(Resources::AssetsRoot(), defaultRoot) << "without an engine";
 }
 
 }  // namespace

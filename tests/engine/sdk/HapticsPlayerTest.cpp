@@ -9,19 +9,13 @@
 namespace ke {
 namespace {
 
-TEST(HapticClipTest, EveryGameHapticClipExistsWithALength) {
-    const char* names[] = {"hfx_unscrew",  "hfx_toolBoxOut",   "hfx_gamwWon",        "hfx_gameLost",
-                           "hfx_buy",      "hfx_success",      "hfx_failure",        "hfx_covered",
-                           "hfx_glassBreak", "hfx_shutterToggle", "hfx_iceBreak",    "hfx_confettiWin",
-                           "hfc_unlocked", "hfc_coinsCollected", "hfx_overlap",      "hfx_hardLevel"};
-    for (const char* name : names) {
-        const HapticClip* clip = FindHapticClip(name);
-        ASSERT_NE(clip, nullptr) << name;
-        EXPECT_GT(clip->length, 0.0) << name;
-        EXPECT_LE(clip->length, 1.0) << name;
-    }
-    EXPECT_EQ(DefaultHapticClips().size(), std::size(names));
-    EXPECT_EQ(FindHapticClip("hfx_gameWon"), nullptr);  // the game's field is hfx_gamwWon
+TEST(HapticClipTest, AClipAddedAgainTakesTheNewLengthWhereItIs) {
+    const HapticClip* first = HapticClips::Add({"test_buzz", 0.2});
+    const HapticClip* again = HapticClips::Add({"test_buzz", 0.4});
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(HapticClips::Find("test_buzz"), first);
+    EXPECT_DOUBLE_EQ(first->length, 0.4);
+    EXPECT_EQ(HapticClips::Find("test_unknown"), nullptr);
 }
 
 class HapticsPlayerTest : public ::testing::Test {

@@ -4,14 +4,21 @@
 #include "game/board/QZ_BombManager.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/board/QZ_IceManager.h"
+#include "game/board/QZ_Layer.h"
+#include "game/board/QZ_LayersManager.h"
+#include "game/board/QZ_RopeManager.h"
+#include "game/board/QZ_ScrewRope.h"
 #include "game/board/QZ_ScrewBomb.h"
 #include "game/board/QZ_ScrewController.h"
 #include "game/board/QZ_ScrewIce.h"
+#include "game/board/QZ_ScrewKey.h"
+#include "game/board/QZ_ScrewLock.h"
 #include "game/board/QZ_ScrewShutter.h"
 #include "game/board/QZ_ScrewsManager.h"
 #include "game/board/QZ_ShutterManager.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Defeat.h"
 #include "tests/support/BoardFixture.h"
 
@@ -35,6 +42,18 @@ LevelPlan Twelve() {
                                                    0.4f,
                                                    0,
                                                    {{-1.2f, 0}, {0, 0}, {1.2f, 0}}});
+    return plan;
+}
+
+// Forty screws in two layers side by side, twenty each, none covered.
+LevelPlan Forty() {
+    LevelPlan plan;
+    const std::vector<ke::Vec2> four{{-1.65f, 0}, {-0.55f, 0}, {0.55f, 0}, {1.65f, 0}};
+    plan.layers.resize(2);
+    for (int layer = 0; layer < 2; ++layer)
+        for (int row = 0; row < 5; ++row)
+            plan.layers[static_cast<size_t>(layer)].push_back(
+                PanelPlan{{layer == 0 ? -2.6f : 2.6f, 3.2f - 1.6f * static_cast<float>(row)}, {4.6f, 1}, 0.4f, 0, four});
     return plan;
 }
 
@@ -72,6 +91,90 @@ TEST_F(ObstaclesTest, PlacementTakesTheHighestMultiplesInKindOrderOneObstacleASc
     EXPECT_EQ(QZ_ShutterManager::instance->shutterList.size(), 2u);
     EXPECT_EQ(QZ_IceManager::instance->iceList.size(), 1u);
     EXPECT_EQ(QZ_BombManager::instance->bombList.size(), 1u);
+}
+
+TEST_F(ObstaclesTest, PlacementOnFortyScrewsFollowsTheKindOrderAndEachKindsWalk) {
+    using V = std::vector<int>;
+    struct Case {
+        const char* what;
+        bool shutter, ice, bomb, lockKey;
+        V shutters, ices, bombs, locks, keys;
+    } cases[] = {
+        {"shutters alone", true, false, false, false, {36, 27, 18, 9, 0}, {}, {}, {}, {}},
+        {"ice alone", false, true, false, false, {}, {35, 28, 21, 14, 7, 0}, {}, {}, {}},
+        {"bombs stop at three", false, false, true, false, {}, {}, {33, 22, 11}, {}, {}},
+        {"the earlier kind keeps a shared index", true, true, true, false, {36, 27, 18, 9, 0}, {35, 28, 21, 14, 7},
+         {33, 22, 11}, {}, {}},
+        {"locks and keys alone", false, false, false, true, {}, {}, {}, {39, 33, 27, 21, 15, 9}, {36, 30, 24, 18, 12, 6}},
+        {"locks and keys only on free pairs", true, true, true, true, {36, 27, 18, 9, 0}, {35, 28, 21, 14, 7},
+         {33, 22, 11}, {15, 6}, {12, 3}},
+    };
+    WriteLevel(2, Forty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QZ_StatsData::_Feature_Shutter(c.shutter);
+        QZ_StatsData::_Feature_Ice(c.ice);
+        QZ_StatsData::_Feature_Bombo(c.bomb);
+        QZ_StatsData::_Feature_LockKey(c.lockKey);
+        LoadLevel(2);
+        ASSERT_EQ(QZ_ScrewsManager::instance->screwsList.size(), 40u);
+        V shutters, ices, bombs, locks, keys;
+        for (int i = 39; i >= 0; --i) {
+            QZ_ScrewController* s = At(i);
+            switch (s->_cover) {
+                case SCREW_COVER::SHUTTER: shutters.push_back(i); EXPECT_TRUE(s->_shutterAssigned); break;
+                case SCREW_COVER::ICE: ices.push_back(i); EXPECT_TRUE(s->_iceAssigned); break;
+                case SCREW_COVER::BOMB: bombs.push_back(i); EXPECT_TRUE(s->_bombAssigned); break;
+                case SCREW_COVER::LOCK: locks.push_back(i); EXPECT_TRUE(s->_lockAssigned); break;
+                case SCREW_COVER::KEY: keys.push_back(i); EXPECT_TRUE(s->_keyAssigned); break;
+                default: break;
+            }
+            int links = !!s->_shutterAssigned + !!s->_iceAssigned + !!s->_bombAssigned + !!s->_lockAssigned + !!s->_keyAssigned;
+            EXPECT_LE(links, 1) << "screw " << i;
+        }
+        EXPECT_EQ(shutters, c.shutters);
+        EXPECT_EQ(ices, c.ices);
+        EXPECT_EQ(bombs, c.bombs);
+        EXPECT_EQ(locks, c.locks);
+        EXPECT_EQ(keys, c.keys);
+        UnloadLevel();
+    }
+}
+
+TEST_F(ObstaclesTest, RopesPairEachLayersOwnScrewsFiveApartFromItsLastAndOnlyFreeOnes) {
+    WriteLevel(2, Forty());
+    for (bool others : {false, true}) {
+        SCOPED_TRACE(others ? "after the other kinds" : "ropes alone");
+        QZ_StatsData::_Feature_Shutter(others);
+        QZ_StatsData::_Feature_Ice(others);
+        QZ_StatsData::_Feature_Bombo(others);
+        QZ_StatsData::_Feature_Rope(true);
+        LoadLevel(2);
+        size_t ropes = 0;
+        for (const auto& l : QZ_LayersManager::instance->layersList) {
+            const auto& list = l->screwControllers;
+            ASSERT_EQ(list.size(), 20u);
+            // The walk visits 19, 14, 9 and 4: free pairs (19, 14) and (9, 4).
+            for (int i : {19, 9}) {
+                QZ_ScrewController* hi = list[static_cast<size_t>(i)].Get();
+                QZ_ScrewController* lo = list[static_cast<size_t>(i - 5)].Get();
+                bool tied = hi->_cover == SCREW_COVER::ROPE;
+                if (!others) EXPECT_TRUE(tied) << i;
+                if (tied) {
+                    ++ropes;
+                    ASSERT_TRUE(hi->_ropeAssigned);
+                    EXPECT_EQ(hi->_ropeAssigned.Get(), lo->_ropeAssigned.Get());
+                    EXPECT_EQ(hi->_ropeAssigned->_screw1.Get(), hi);
+                }
+            }
+            int tiedCount = 0;
+            for (const auto& s : list) tiedCount += s->_cover == SCREW_COVER::ROPE;
+            EXPECT_EQ(tiedCount % 2, 0);
+        }
+        EXPECT_EQ(QZ_RopeManager::instance->ropesList.size(), ropes);
+        if (!others) EXPECT_EQ(ropes, 4u);
+        UnloadLevel();
+    }
 }
 
 TEST_F(ObstaclesTest, AShutterOpensOnTheNextMoveAndIceBreaksAfterThree) {
@@ -119,6 +222,55 @@ TEST_F(ObstaclesTest, ABombExplodesOnItsSeventhMoveAndTheLevelIsLostASecondLater
     EXPECT_TRUE(QZ_GameManager::instance->isGameOver);
     EXPECT_EQ(QZ_Commons::instance->popupDefeat->shownCount, 1);
     EXPECT_GE(counts, 7);
+}
+
+// Ticks the level's first bomb down to its blast.
+QZ_ScrewBomb* BlowUpFirstBomb() {
+    QZ_ScrewBomb* bomb = QZ_BombManager::instance->bombList[0].Get();
+    while (!bomb->hasExploded && bomb->blastCounter > 0) QZ_BombManager::instance->Bomb_Tick();
+    return bomb;
+}
+
+TEST_F(ObstaclesTest, ABlownUpBombIsSpentAndRaisesOneLoss) {
+    QZ_StatsData::_Feature_Bombo(true);
+    WriteLevel(2, Twelve());
+    LoadLevel(2);
+    QZ_ScrewBomb* bomb = BlowUpFirstBomb();
+    ASSERT_TRUE(bomb->hasExploded);
+    QZ_BombManager::instance->Bomb_Tick();
+    bomb->Bomb_Tick();
+    EXPECT_EQ(bomb->blastCounter, 0);
+    StepSeconds(1.1f, kDt);
+    EXPECT_EQ(QZ_Commons::instance->popupDefeat->shownCount, 1);
+    QZ_GameManager::instance->isGameOver = false;  // were a second blast queued, it would show again
+    StepSeconds(2.0f, kDt);
+    EXPECT_EQ(QZ_Commons::instance->popupDefeat->shownCount, 1);
+}
+
+TEST_F(ObstaclesTest, TheLossAfterABlastDiesWithItsLevel) {
+    QZ_StatsData::_Feature_Bombo(true);
+    WriteLevel(2, Twelve());
+    LoadLevel(2);
+    BlowUpFirstBomb();
+    StepSeconds(0.4f, kDt);
+    UnloadLevel();  // a restart within the second
+    LoadLevel(2);
+    StepSeconds(1.5f, kDt);
+    EXPECT_FALSE(QZ_GameManager::instance->isGameOver);
+    EXPECT_EQ(QZ_Commons::instance->popupDefeat->shownCount, 0);
+    EXPECT_FALSE(QZ_GameManager::instance->lostByBomb);
+}
+
+TEST_F(ObstaclesTest, AnyLossInTheSecondAfterABlastGoesToTheDefeatPopup) {
+    QZ_StatsData::_Feature_Bombo(true);
+    WriteLevel(2, Twelve());
+    LoadLevel(2);
+    BlowUpFirstBomb();
+    StepSeconds(0.3f, kDt);
+    QZ_GameManager::instance->GameOver_Loss(false, GAMEOVER_REASON::NoSlotsLeft);  // the row filled meanwhile
+    StepSeconds(1.0f, kDt);
+    EXPECT_EQ(QZ_Commons::instance->popupContinue->shownCount, 0);
+    EXPECT_EQ(QZ_Commons::instance->popupDefeat->shownCount, 1);
 }
 
 }  // namespace

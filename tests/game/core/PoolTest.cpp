@@ -45,10 +45,6 @@ protected:
         Write("Fx/Spark", R"({"format": 1, "root": {"name": "Spark", "components": [{"type": "PoolTestListener"}],
                               "children": [{"name": "Glow", "components": [{"type": "PoolTestListener"}]}]}})");
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ke::Resources::SetOverlayFolder(std::nullopt);
-    }
     void Write(const std::string& path, const char* doc) {
         std::filesystem::path file = fixtures.path() / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
