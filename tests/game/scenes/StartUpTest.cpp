@@ -26,6 +26,7 @@
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SceneManager.h"
 #include "game/screens/QZ_ShopManager.h"
+#include "game/screens/QZ_CanvasBg.h"
 #include "game/screens/QZ_SpriteBg.h"
 #include "game/screens/QZ_TopBar.h"
 #include "tests/support/GameTest.h"
@@ -37,6 +38,15 @@ using ke::test::StepFrames;
 using ke::test::StepSeconds;
 
 class RecordedVictory : public QZ_Popup_Victory {};
+
+class CountingHub : public QZ_Commons {
+public:
+    bool ShowFeaturePopup() override {
+        ++announcements;
+        return QZ_Commons::ShowFeaturePopup();
+    }
+    int announcements = 0;
+};
 
 class RecordedShop : public QZ_ShopManager {
 public:
@@ -486,6 +496,48 @@ TEST_F(StartUpTest, TheMessageBoxOpensTheShopAndTheRoadmapThroughTheHub) {
     box->Click_Action();
     EXPECT_EQ(roadmap->shown, 1);
     EXPECT_EQ(shop->shown, 1);
+}
+
+TEST_F(StartUpTest, AFeatureAskedForOnTheHomeViewIsAnnouncedOnceWhenThePanToPlayEnds) {
+    standIns.Use<QZ_Commons, CountingHub>();
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    StepSeconds(0.6f, 0.02f);
+    auto* hub = dynamic_cast<CountingHub*>(Hub());
+    ASSERT_TRUE(hub);
+    EXPECT_FALSE(hub->ShowFeaturePopup());
+    EXPECT_TRUE(hub->isFeaturePending);
+    hub->ShowGame();
+    StepSeconds(0.9f, 0.02f);
+    EXPECT_EQ(hub->announcements, 1);
+    StepSeconds(0.2f, 0.02f);
+    EXPECT_EQ(hub->announcements, 2);
+    EXPECT_FALSE(hub->isFeaturePending);
+    hub->ShowHome();
+    StepSeconds(0.6f, 0.02f);
+    hub->ShowGame();
+    StepSeconds(1.1f, 0.02f);
+    EXPECT_EQ(hub->announcements, 2);
+}
+
+TEST_F(StartUpTest, TheBackgroundsFollowTheModeAndHideBothLayers) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    QZ_CanvasBg* canvasBg = QZ_CanvasBg::instance.Get();
+    ASSERT_TRUE(canvasBg);
+    EXPECT_TRUE(canvasBg->lightModeBg->activeSelf());
+    EXPECT_FALSE(canvasBg->darkModeBg->activeSelf());
+    QZ_StatsData::_NightMode(true);
+    canvasBg->SetMode();
+    EXPECT_TRUE(canvasBg->darkModeBg->activeSelf());
+    QZ_SpriteBg* spriteBg = QZ_SpriteBg::instance.Get();
+    spriteBg->Show(true);
+    spriteBg->Hide(false);
+    EXPECT_FALSE(spriteBg->_bg->activeSelf());
+    EXPECT_FALSE(spriteBg->movingBg->activeSelf());
+    spriteBg->Show(false);
+    EXPECT_TRUE(spriteBg->_bg->activeSelf());
+    EXPECT_FALSE(spriteBg->movingBg->activeSelf());
 }
 
 }  // namespace
