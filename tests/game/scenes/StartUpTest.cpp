@@ -532,7 +532,7 @@ TEST_F(StartUpTest, TheBackgroundsFollowTheModeAndHideBothLayers) {
     EXPECT_TRUE(canvasBg->darkModeBg->activeSelf());
     QZ_SpriteBg* spriteBg = QZ_SpriteBg::instance.Get();
     spriteBg->Show(true);
-    spriteBg->Hide(false);
+    spriteBg->Hide(true);
     EXPECT_FALSE(spriteBg->_bg->activeSelf());
     EXPECT_FALSE(spriteBg->movingBg->activeSelf());
     spriteBg->Show(false);
