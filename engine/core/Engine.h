@@ -34,7 +34,10 @@
 
 namespace ke {
 
-// A module's per-engine service, called at fixed points of the frame.
+// A module's per-engine service, called at fixed points of the frame. Modules
+// keep their mutable state in one, so a new engine is a clean slate by
+// construction; only what is the same for every engine (generated art and
+// clips, parsed templates, registered types) is kept for the process.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;

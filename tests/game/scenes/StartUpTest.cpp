@@ -23,7 +23,9 @@
 #include "game/screens/QZ_Popup_SpecialLevels.h"
 #include "game/screens/QZ_StageSelect_Type2.h"
 #include "game/screens/QZ_Popup_Victory.h"
+#include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SceneManager.h"
+#include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_SpriteBg.h"
 #include "game/screens/QZ_TopBar.h"
 #include "tests/support/GameTest.h"
@@ -35,6 +37,18 @@ using ke::test::StepFrames;
 using ke::test::StepSeconds;
 
 class RecordedVictory : public QZ_Popup_Victory {};
+
+class RecordedShop : public QZ_ShopManager {
+public:
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+
+class RecordedRoadmap : public QZ_RewardRoadmap {
+public:
+    void Show() override { ++shown; }
+    int shown = 0;
+};
 
 class StartUpTest : public ke::test::GameTest {
 protected:
@@ -455,6 +469,23 @@ TEST_F(StartUpTest, AnUnknownSceneIsNotRecordedAndTheNextSwitchRuns) {
     sm->LoadCustomScene("Game");
     StepFrames(3, 0.02f);
     EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
+}
+
+TEST_F(StartUpTest, TheMessageBoxOpensTheShopAndTheRoadmapThroughTheHub) {
+    standIns.Use<QZ_ShopManager, RecordedShop>();
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    auto* shop = dynamic_cast<RecordedShop*>(Hub()->_shop.Get());
+    ASSERT_TRUE(shop);
+    auto* roadmap = ke::GameObject::Create("Roadmap")->AddComponent<RecordedRoadmap>();
+    Popup_Message* box = Popup_Message::instance.Get();
+    box->ShowMessage("No Enengy", "Get more from Shop Now!", "Sure", MESSAGE_ACTIONS::SHOP);
+    box->Click_Action();
+    EXPECT_EQ(shop->shown, 1);
+    box->ShowMessage("Roadmap", "A reward waits", "Go", MESSAGE_ACTIONS::ROADMAP);
+    box->Click_Action();
+    EXPECT_EQ(roadmap->shown, 1);
+    EXPECT_EQ(shop->shown, 1);
 }
 
 }  // namespace
