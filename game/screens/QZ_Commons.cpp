@@ -138,8 +138,12 @@ void QZ_Commons::Click_LeaveGame() {
     QZ_SceneManager* sm = QZ_SceneManager::instance.Get();
     // A second tap while the leave (or another switch) runs spends nothing more.
     if (sm->IsSwitching()) return;
+    // A level already won waits for its popup: it is not left under it.
+    QZ_GameManager* gm = QZ_GameManager::instance.Get();
+    if (gm && gm->IsLevelEnding()) return;
     SpendEnergy();
     if (QZ_InGame* hud = QZ_InGame::instance.Get()) hud->PowerUpOFF();
+    if (gm) gm->KillTutorial_Timer();
     sm->UnloadAllScenes();
     ShowHome();
     PlayTap();
