@@ -4,6 +4,23 @@
 
 namespace ke {
 
+std::string_view ToString(ShapePainter p) {
+    switch (p) {
+        case ShapePainter::GlassShadow: return "GlassShadow";
+        case ShapePainter::Wood: return "Wood";
+        case ShapePainter::Glass: break;
+    }
+    return "Glass";
+}
+
+bool TryParse(std::string_view text, ShapePainter& out) {
+    if (text == "Glass") out = ShapePainter::Glass;
+    else if (text == "GlassShadow") out = ShapePainter::GlassShadow;
+    else if (text == "Wood") out = ShapePainter::Wood;
+    else return false;
+    return true;
+}
+
 const Color* ColorProperties::Find(std::string_view name) const {
     for (const auto& [n, c] : colors_)
         if (n == name) return &c;
@@ -36,19 +53,6 @@ std::map<std::string, MaterialRef, std::less<>>& Table() {
     static std::map<std::string, MaterialRef, std::less<>> table = [] {
         std::map<std::string, MaterialRef, std::less<>> t;
         t["Sprite"] = std::make_shared<const Material>("Sprite");
-        Material shadow("PanelShadow");
-        shadow.SetColor("_GlassColor", Color(1, 1, 1, 0.7f));
-        shadow.SetColor("_BorderColor", Color(0.5f, 0.5f, 0.5f, 0.4f));
-        t["PanelShadow"] = std::make_shared<const Material>(shadow);
-        Material top("ScrewTop");
-        top.SetColor("_BaseColor", Color::White());
-        t["ScrewTop"] = std::make_shared<const Material>(top);
-        Material tinted("Tinted");
-        tinted.SetColor("_MainColor", Color::White());
-        t["Tinted"] = std::make_shared<const Material>(tinted);
-        Material wood("Wood");
-        wood.SetColor("_GrainColor", Color(0.36f, 0.2f, 0.09f, 0.55f));
-        t["Wood"] = std::make_shared<const Material>(wood);
         return t;
     }();
     return table;

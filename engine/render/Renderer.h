@@ -7,7 +7,7 @@
 // Template fields shared by every renderer:
 //   "sortingLayerName": "L3"   (default "Default")
 //   "sortingOrder": 100        (default 0)
-//   "material": "PanelShadow"  (a shared material by name; default "Sprite")
+//   "material": "Sprite"       (a shared material by name; default "Sprite")
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"
@@ -38,6 +38,8 @@ public:
     // to it change this renderer only.
     Material& material();
     bool HasMaterialInstance() const { return instance_.has_value(); }
+    // The painter of the material as drawn (this renderer's copy, else the shared one).
+    ShapePainter painter() const { return instance_ ? instance_->painter() : sharedMaterial().painter(); }
     // Overrides of single properties (an empty block removes them).
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }

@@ -77,15 +77,21 @@ void SpriteRenderer::Draw(RenderContext& ctx, const Affine2& objectToDesign, con
     if (!sprite) return;
     if (sprite->shape) {
         Affine2 xf = objectToDesign * Affine2::Scale({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
-        Color glass, border;
-        if (TryGetProperty("_GlassColor", glass) && TryGetProperty("_BorderColor", border)) {
-            DrawGlassShadow(ctx.device, *sprite->shape, xf, glass * color, border);
-            return;
-        }
-        Color grain;
-        if (TryGetProperty("_GrainColor", grain)) {
-            DrawWood(ctx.device, *sprite->shape, xf, DrawColor(), grain);
-            return;
+        switch (painter()) {
+            case ShapePainter::GlassShadow: {
+                Color glass = Color::White(), border = Color::Clear();
+                TryGetProperty("_GlassColor", glass);
+                TryGetProperty("_BorderColor", border);
+                DrawGlassShadow(ctx.device, *sprite->shape, xf, glass * color, border);
+                return;
+            }
+            case ShapePainter::Wood: {
+                Color grain = Color::Clear();
+                TryGetProperty("_GrainColor", grain);
+                DrawWood(ctx.device, *sprite->shape, xf, DrawColor(), grain);
+                return;
+            }
+            case ShapePainter::Glass: break;
         }
         DrawGlass(ctx.device, *sprite->shape, xf, DrawColor());
         return;

@@ -1,11 +1,10 @@
 #pragma once
 // Draws a sprite on its object: tinted, mirrored, whole or nine-sliced to a
-// size. A sprite made from a shape (ShapeSprite.h) is drawn as glass, or as
-// a glass panel's drop shadow when the material has "_GlassColor" and
-// "_BorderColor".
+// size. A sprite made from a shape (ShapeSprite.h) is drawn by its
+// material's painter (Material.h): glass, the drop shadow of glass, or wood.
 //
 // Template fields (besides the renderer's, see Renderer.h):
-//   "sprite": "screw_top" or {"shape": {...}}   (null: draws nothing)
+//   "sprite": "circle" or {"shape": {...}}      (null: draws nothing)
 //   "color": [r, g, b, a] or "#RRGGBBAA"        (default white)
 //   "flipX", "flipY": false
 //   "drawMode": "Simple" or "Sliced"; "size": [w, h] in local units (Sliced)

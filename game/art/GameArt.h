@@ -4,5 +4,6 @@ namespace kelvorn {
 
 void RegisterGameSounds();
 void RegisterGameHaptics();
+void RegisterGameMaterials();
 
 }  // namespace kelvorn

@@ -11,6 +11,7 @@ void RegisterGameContent() {
     std::call_once(once, [] {
         RegisterGameSounds();
         RegisterGameHaptics();
+        RegisterGameMaterials();
     });
 }
 

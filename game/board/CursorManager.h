@@ -1,5 +1,6 @@
 #pragma once
-// The tutorial hand on the screen overlay.
+// The tutorial hand on the screen overlay. While active it also trails the
+// player's pointer and presses with it.
 #include "engine/core/RectTransform.h"
 #include "engine/core/Registry.h"
 #include "game/core/Singleton.h"
@@ -19,6 +20,10 @@ public:
     void TappedUp();
 
     static void Reflect(ke::TypeBuilder<CursorManager>& t);
+
+protected:
+    void Update() override;
+    void FixedUpdate() override;
 };
 
 }  // namespace kelvorn

@@ -51,7 +51,13 @@ void QZ_GameManager::OnLevelSceneLoaded() {
     isGameOver = false;
     keptPlaying = false;
     lostByBomb = false;
+    checksRun_ = false;
+    bannerShown_ = false;
+    tutorialTextShown_ = false;
     levelStarted_ = false;
+    ending_ = false;
+    ++loadSerial_;
+    if (tutorialSeq.IsActive()) tutorialSeq.Kill();
 }
 
 // ---- feature records ----
@@ -93,26 +99,35 @@ void QZ_GameManager::SetTutorialText() {
     int level = QZ_StatsData::_LevelOn();
     if (QZ_Global::feature_Last && level == QZ_Global::feature_Last->at_Level + 1 && !QZ_Global::feature_unlocked)
         QZ_Global::feature_unlocked = QZ_Global::feature_Last;
-    if (!QZ_Global::feature_unlocked) return;
+    if (!QZ_Global::feature_unlocked || tutorialTextShown_) return;
     if (QZ_InGame* hud = QZ_InGame::instance.Get())
-        if (QZ_Toast* toast = hud->_toast.Get()) toast->ShowToast(QZ_Global::feature_unlocked->text_tutorial);
+        if (QZ_Toast* toast = hud->_toast.Get()) {
+            tutorialTextShown_ = true;
+            toast->ShowToast(QZ_Global::feature_unlocked->text_tutorial);
+        }
 }
 
 // ---- start of a level ----
 
 void QZ_GameManager::Checks_Part1() {
+    if (checksRun_) return;
+    checksRun_ = true;
     QZ_Commons* hub = QZ_Commons::instance.Get();
     bool popupShowing = hub ? hub->ShowFeaturePopup() : false;
     if (!popupShowing) Checks_Part2();
 }
 
 void QZ_GameManager::Checks_Part2() {
+    if (levelStarted_) return;
     QZ_LayersManager* lm = QZ_LayersManager::instance.Get();
     bool timed = lm && lm->hasTimer;
     if (!timed || QZ_StatsData::_Feature_TIMED()) {
         GameStarted();
         return;
     }
+    // The banner waits for its tap; asking again while it shows changes nothing.
+    if (bannerShown_) return;
+    bannerShown_ = true;
     QZ_Commons* hub = QZ_Commons::instance.Get();
     if (hub && hub->_timerLevel) {
         hub->_timerLevel->SetView(true, lm->timerTime);
@@ -146,6 +161,8 @@ void QZ_GameManager::ShowTutorial() {
     ke::Camera* cam = ke::Camera::main();
     ke::GameObject* hand = cursor->handBg.Get();
     if (!sm || !cam || !hand) return;
+    // A tutorial still running would fight the new one over the hand.
+    if (tutorialSeq.IsActive()) tutorialSeq.Kill();
     tutorialSeq = ke::Tweens::Sequence();
     ke::Ref<CursorManager> c = cursor;
     for (int pass = 0; pass < 3; ++pass) {
@@ -187,13 +204,17 @@ void QZ_GameManager::KillTutorial_Timer() {
 // ---- end of a level ----
 
 void QZ_GameManager::GameOver_Victory() {
+    // Won once: the level is marked at once, while its popup waits 0.5 s.
+    if (ending_) return;
+    ending_ = true;
     if (QZ_Confetti_Win* confetti = QZ_Confetti_Win::instance.Get()) confetti->PlayConfetti();
     ke::Ref<QZ_GameManager> me = this;
+    const int serial = loadSerial_;
     ke::Sequence wait = ke::Tweens::Sequence();
     wait.AppendInterval(0.5f);
-    wait.AppendCallback([me] {
+    wait.AppendCallback([me, serial] {
         QZ_GameManager* gm = me.Get();
-        if (!gm) return;
+        if (!gm || gm->loadSerial_ != serial) return;
         if (QZ_Commons* hub = QZ_Commons::instance.Get()) hub->ShowVictory();
         gm->isGameOver = true;
         if (QZ_InGame* hud = QZ_InGame::instance.Get()) {
@@ -207,7 +228,7 @@ void QZ_GameManager::GameOver_Victory() {
 }
 
 void QZ_GameManager::GameOver_Loss(bool isDefeat, GAMEOVER_REASON reason) {
-    if (isGameOver) return;
+    if (isGameOver || ending_) return;
     if (QZ_Commons* hub = QZ_Commons::instance.Get()) {
         if (isDefeat || keptPlaying || lostByBomb) {
             hub->ShowDefeat();

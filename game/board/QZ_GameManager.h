@@ -41,11 +41,24 @@ public:
 
     // A level scene was loaded: its flags start clear and its start runs once.
     void OnLevelSceneLoaded();
+    // The level has been won and its popup is still to open: a restart or a
+    // leave in that moment does not act on it (a loss never does after a win).
+    bool IsLevelEnding() const { return ending_ && !isGameOver; }
+    // Start-of-level steps already taken for this level load.
+    bool LevelStarted() const { return levelStarted_; }
 
     static void Reflect(ke::TypeBuilder<QZ_GameManager>& t);
 
 private:
+    // Both callers of the checks, and the new-feature popup's close, may run
+    // them for one level load: each step below happens once per load.
+    bool checksRun_ = false;
+    bool bannerShown_ = false;
+    bool tutorialTextShown_ = false;
     bool levelStarted_ = false;
+    bool ending_ = false;
+    // Counts level loads, so a victory decided on one level never lands on the next.
+    int loadSerial_ = 0;
 };
 
 }  // namespace kelvorn

@@ -1,9 +1,20 @@
 #include "game/board/QZ_InGame.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/board/QZ_GameManager.h"
 #include "game/board/QZ_LayersManager.h"
 #include "game/board/QZ_PowerBtn.h"
+#include "game/board/View_HardLevel.h"
+#include "game/core/QZ_HapticsManager.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_Toast.h"
+#include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_Popup_Restart.h"
+#include "game/services/Ads_Rewarded.h"
 
 namespace kelvorn {
 
@@ -18,7 +29,33 @@ void QZ_InGame::Reflect(ke::TypeBuilder<QZ_InGame>& t) {
         .Field("_resetWithEnergy", &QZ_InGame::_resetWithEnergy)
         .Field("_resetWithAd", &QZ_InGame::_resetWithAd)
         .Field("_hardIndicator", &QZ_InGame::_hardIndicator)
-        .Field("_toast", &QZ_InGame::_toast);
+        .Field("_toast", &QZ_InGame::_toast)
+        .Field("_levelText", &QZ_InGame::_levelText)
+        .Method("Click_Restart", &QZ_InGame::Click_Restart)
+        .Method("Click_Back", &QZ_InGame::Click_Back)
+        .Method("Click_HardIndicator", &QZ_InGame::Click_HardIndicator);
+}
+
+void QZ_InGame::Start() {
+    if (ke::Text* label = _levelText.Get()) label->text = fmt::format("Level {}", QZ_StatsData::_LevelOn());
+    SetResetIcon();
+    if (ke::GameObject* mark = _hardIndicator.Get()) mark->SetActive(false);
+    Show();
+}
+
+void QZ_InGame::Show() {
+    gameObject()->SetActive(true);
+    float centre = static_cast<float>(static_cast<int>(ke::Application::ScreenSize().x) / 2);
+    ke::DOMoveX(transform(), centre, kSlideSeconds).SetEase(ke::Ease::InOutCirc).OnComplete([] {
+        if (QZ_GameManager* gm = QZ_GameManager::instance.Get()) gm->Checks_Part1();
+    });
+}
+
+void QZ_InGame::Hide() {
+    ke::Ref<ke::GameObject> self(gameObject());
+    ke::DOMoveX(transform(), ke::Application::ScreenSize().x * 2, kSlideSeconds).SetEase(ke::Ease::InOutCirc).OnComplete([self] {
+        if (ke::GameObject* go = self.Get()) go->SetActive(false);
+    });
 }
 
 void QZ_InGame::SetResetIcon() {
@@ -39,6 +76,28 @@ void QZ_InGame::SetPowerVisibility(bool visible) {
 void QZ_InGame::PowerUpOFF() {
     for (const auto& b : {_PowerBtn_Hammer, _PowerBtn_ToolBox, _PowerBtn_FreezeTime})
         if (QZ_PowerBtn* btn = b.Get()) btn->SetPower_OFF();
+}
+
+void QZ_InGame::Click_Restart() {
+    if (QZ_StatsData::_Energy() <= 0) {
+        if (Ads_Rewarded* ads = Ads_Rewarded::instance.Get())
+            ads->ShowRewarded([](AD_STATUS status) {
+                if (status != AD_STATUS::COMPLETED) return;
+                if (QZ_Commons* hub = QZ_Commons::instance.Get()) hub->Restart();
+            });
+    } else if (QZ_Commons* hub = QZ_Commons::instance.Get()) {
+        if (QZ_Popup_Restart* popup = hub->popupRestart.Get()) popup->Show();
+    }
+    if (QZ_HapticsManager* hm = QZ_HapticsManager::instance.Get()) hm->PlayEffect(hm->sfx_buttonTap, nullptr, 0.2f);
+}
+
+void QZ_InGame::Click_Back() {
+    if (QZ_Commons* hub = QZ_Commons::instance.Get()) hub->Click_Back();
+}
+
+void QZ_InGame::Click_HardIndicator() {
+    if (QZ_Commons* hub = QZ_Commons::instance.Get())
+        if (View_HardLevel* view = hub->_hardLevel.Get()) view->ShowView();
 }
 
 void QZ_InGame::ResumeFreezeTimer() {}

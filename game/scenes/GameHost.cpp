@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Config.h"
+#include "engine/resources/ObjectTemplate.h"
+#include "engine/ui/Canvas.h"
 #include "game/board/QZ_AssetsManager.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/core/FrameRateManager.h"
@@ -38,6 +40,11 @@ void BuildGameHost() {
     ke::DontDestroyOnLoad(services);
 
     BuildFeedbackCanvas(100);
+    // The tutorial hand points over everything, toasts included.
+    ke::GameObject* overlay = ke::GameObject::CreateUI("CursorCanvas");
+    overlay->AddComponent<ke::Canvas>()->sortingOrder = 200;
+    ke::Instantiate("UI/CursorManager", overlay->transform());
+    ke::DontDestroyOnLoad(overlay);
     RegisterGameScenes();
 }
 

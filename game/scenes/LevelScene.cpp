@@ -8,11 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Config.h"
+#include "engine/resources/ObjectTemplate.h"
+#include "engine/ui/Canvas.h"
 #include "game/board/QZ_BombManager.h"
 #include "game/board/QZ_Camera.h"
 #include "game/board/QZ_GenericSlotsManager.h"
 #include "game/board/QZ_IceManager.h"
-#include "game/board/QZ_InGameTimer.h"
 #include "game/board/QZ_LevelLoader.h"
 #include "game/board/QZ_LevelProgress.h"
 #include "game/board/QZ_LockKeyManager.h"
@@ -34,6 +35,12 @@ constexpr float kToolBoxY = 7.2f;
 constexpr float kRowY = 5.0f;
 constexpr float kRowSpacing = 1.15f;
 constexpr float kKillZoneY = -16.0f;
+// The strip of fallen panels runs along the bottom of the tray.
+constexpr float kStripY = -6.95f;
+constexpr int kStripCells = 8;
+constexpr float kStripSpacing = 1.12f;
+// Below the feedback layer (toasts, message box) and the hub's banners and popups.
+constexpr int kHudSortingOrder = 10;
 
 ke::GameObject* Point(const char* name, ke::Transform* parent, ke::Vec3 at) {
     ke::GameObject* go = ke::GameObject::Create(name, parent);
@@ -113,6 +120,29 @@ void BuildKillZone(ke::Transform* root) {
     go->AddComponent<TheDestroyer>();
 }
 
+void BuildLevelProgress(ke::Transform* root, QZ_LevelProgress* progress) {
+    ke::GameObject* strip = Point("LevelProgress", root, {0, kStripY, 0});
+    auto* back = Sprite(strip, "rounded_rect_48", "Default", -45, {0.02f, 0.03f, 0.12f, 0.35f});
+    back->drawMode = ke::SpriteDrawMode::Sliced;
+    back->size = {kStripSpacing * kStripCells + 0.2f, 1.0f};
+    for (int i = 0; i < kStripCells; ++i) {
+        float x = kStripSpacing * (static_cast<float>(i) - (kStripCells - 1) * 0.5f);
+        ke::GameObject* cell = Point(fmt::format("Cell_{}", i).c_str(), strip->transform(), {x, kStripY, 0});
+        cell->transform()->SetLocalScale({0.2f, 0.2f, 1});
+        auto* r = Sprite(cell, "white", "Default", 0);
+        r->sprite = nullptr;
+        progress->_spritesList.push_back(r);
+        cell->SetActive(false);
+    }
+}
+
+// The level's HUD on its own canvas; it goes with the level scene.
+void BuildInGameHud() {
+    ke::GameObject* canvas = ke::GameObject::CreateUI("InGameCanvas");
+    canvas->AddComponent<ke::Canvas>()->sortingOrder = kHudSortingOrder;
+    ke::Instantiate("UI/QZ_InGame", canvas->transform());
+}
+
 void BuildCameraPreset(ke::Transform* root) {
     ke::GameObject* go = ke::GameObject::Create("QZ_Camera", root);
     auto* preset = ke::AddConfiguredComponent<QZ_Camera>(go, "QZ_Camera");
@@ -146,13 +176,13 @@ void BuildLevelScene(ke::Scene&, LevelKind kind) {
     ke::GameObject* managers = ke::GameObject::Create("Board", t);
     ke::AddConfiguredComponent<QZ_ScrewsManager>(managers, "QZ_ScrewsManager");
     managers->AddComponent<QZ_ScrewSorter>();
-    managers->AddComponent<QZ_InGameTimer>();
-    managers->AddComponent<QZ_LevelProgress>();
+    BuildLevelProgress(t, managers->AddComponent<QZ_LevelProgress>());
     BuildToolBoxQueue(t);
     BuildTemporaryRow(t);
     BuildObstacleManagers(t);
     BuildKillZone(t);
     BuildCameraPreset(t);
+    BuildInGameHud();
     ke::GameObject* special = nullptr;
     if (kind == LevelKind::Special) {
         special = Point("ScrewWall", t, {0, 4.1f, 0});

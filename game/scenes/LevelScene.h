@@ -1,7 +1,8 @@
 #pragma once
 // The level scenes (normal, wooden, special): the loader of the level's
 // template, the toolbox queue with its points, the temporary row, the
-// obstacle managers, the kill zone below the board and the camera preset.
+// obstacle managers, the kill zone below the board, the camera preset, the
+// strip of fallen panels and the in-game HUD on its own canvas.
 // The editor scene loads a template as authored, without set-up.
 #include "engine/core/Scene.h"
 

@@ -100,6 +100,18 @@ protected:
     Camera* camera = nullptr;
 };
 
+// The drop-shadow material of the suite's own, shared by name.
+MaterialRef ShadowMaterial() {
+    static const MaterialRef m = [] {
+        Material shadow("TestShadow", ShapePainter::GlassShadow);
+        shadow.SetColor("_GlassColor", Color(1, 1, 1, 0.7f));
+        shadow.SetColor("_BorderColor", Color(0.5f, 0.5f, 0.5f, 0.4f));
+        Materials::Add(shadow);
+        return Materials::Find("TestShadow");
+    }();
+    return m;
+}
+
 // A plate 4 x 3 with one round hole of radius 0.5 at (1.2, 0).
 ShapeDesc PlateWithHole() {
     ShapeDesc d;
@@ -281,7 +293,7 @@ TEST_F(WorldRenderTest, PerspectiveDrawsEachRendererAtItsOwnDepth) {
 
 TEST_F(WorldRenderTest, ShadowMaterialDrawsADarkSoftCopy) {
     SpriteRenderer* shadow = Glass(PlateWithHole(), {0, 0}, Color::White(), "L1", 998);
-    shadow->SetSharedMaterial(Materials::Find("PanelShadow"));
+    shadow->SetSharedMaterial(ShadowMaterial());
     shadow->material().SetColor("_GlassColor", kGlass);
     StepFrames(1);
     Image img = Render();
@@ -294,15 +306,37 @@ TEST_F(WorldRenderTest, ShadowMaterialDrawsADarkSoftCopy) {
     EXPECT_EQ(At(img, {2.6f, 0}), kBackground8);
 }
 
+TEST_F(WorldRenderTest, TheMaterialNamesThePainterOfAShape) {
+    // Shadow colours on a glass material still draw glass...
+    Material glassy("TestGlassy");
+    glassy.SetColor("_GlassColor", Color(1, 1, 1, 0.7f));
+    glassy.SetColor("_BorderColor", Color(0.5f, 0.5f, 0.5f, 0.4f));
+    SpriteRenderer* glass = Glass(PlateWithHole(), {0, 4}, kGlass, "L1", 0);
+    glass->SetSharedMaterial(std::make_shared<const Material>(glassy));
+    // ...and a wood material draws wood without any property set, unlike
+    // the same shape in the default material.
+    SpriteRenderer* wood = Glass(PlateWithHole(), {0, -4}, kGlass, "L1", 0);
+    wood->SetSharedMaterial(std::make_shared<const Material>("TestWood", ShapePainter::Wood));
+    EXPECT_EQ(wood->painter(), ShapePainter::Wood);
+    Glass(PlateWithHole(), {0, 0}, kGlass, "L1", 0);
+    StepFrames(1);
+    Image img = Render();
+    Rgba8 seeThrough = At(img, {-1.0f, 4});
+    EXPECT_GT(seeThrough.b, kBackground8.b) << Str(seeThrough);
+    Rgba8 plank = At(img, {-1.0f, -4}), pane = At(img, {-1.0f, 0});
+    EXPECT_FALSE(Near(plank, pane, 8)) << Str(plank) << " " << Str(pane);
+}
+
 TEST(MaterialTest, InstancesAndBlocksLeaveTheSharedMaterialAlone) {
     Engine engine;
     auto* r = GameObject::Create("R")->AddComponent<SpriteRenderer>();
-    r->SetSharedMaterial(Materials::Find("PanelShadow"));
+    r->SetSharedMaterial(ShadowMaterial());
     EXPECT_FALSE(r->HasMaterialInstance());
     r->material().SetColor("_GlassColor", kRed);
     EXPECT_TRUE(r->HasMaterialInstance());
     EXPECT_EQ(r->material().GetColor("_GlassColor"), kRed);
-    EXPECT_EQ(Materials::Find("PanelShadow")->GetColor("_GlassColor"), Color(1, 1, 1, 0.7f));
+    EXPECT_EQ(r->painter(), ShapePainter::GlassShadow);
+    EXPECT_EQ(ShadowMaterial()->GetColor("_GlassColor"), Color(1, 1, 1, 0.7f));
     EXPECT_TRUE(r->material().HasProperty("_BorderColor"));
     EXPECT_FALSE(r->material().HasProperty("_BaseColor"));
 
@@ -314,7 +348,9 @@ TEST(MaterialTest, InstancesAndBlocksLeaveTheSharedMaterialAlone) {
     s->SetPropertyBlock(block);
     EXPECT_EQ(s->DrawColor(), Color(0.5f, 1, 1, 0.5f));
     s->SetPropertyBlock({});
-    s->SetSharedMaterial(Materials::Find("ScrewTop"));
+    Material based("TestBased");
+    based.SetColor("_BaseColor", Color::White());
+    s->SetSharedMaterial(std::make_shared<const Material>(based));
     s->material().SetColor("_BaseColor", Color(0, 1, 0, 1));
     EXPECT_EQ(s->DrawColor(), Color(0, 1, 0, 0.5f));
 }
@@ -385,6 +421,7 @@ TEST(ShapeSpriteTest, ManyShapesLaterOnlyTheHeldOnesAreStillKept) {
 }
 
 TEST_F(WorldRenderTest, TemplatesNameShapesMaterialsAndMasks) {
+    ASSERT_NE(ShadowMaterial(), nullptr);
     std::string error;
     auto tpl = ObjectTemplate::Parse(Json::parse(R"({"format": 1, "root": {"name": "Panel", "children": [
         {"name": "Body", "components": [
@@ -396,7 +433,7 @@ TEST_F(WorldRenderTest, TemplatesNameShapesMaterialsAndMasks) {
                  "backSortingLayerName": "L3", "backSortingOrder": 997}}]},
         {"name": "Shadow", "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": {"shape": {"size": [4, 3], "cornerRadius": 0.3,
-                 "holes": [[1.2, 0]], "holeRadius": 0.5}}, "material": "PanelShadow",
+                 "holes": [[1.2, 0]], "holeRadius": 0.5}}, "material": "TestShadow",
                  "sortingLayerName": "L3", "sortingOrder": 998}}]}]}})"),
                                      "panel", error);
     ASSERT_NE(tpl, nullptr) << error;
