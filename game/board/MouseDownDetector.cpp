@@ -19,7 +19,7 @@ void MouseDownDetector::Update() {
     // is the button's, never a smash of the glass beneath it.
     if (ke::Input::IsPointerOverUI()) return;
     QZ_HammerController* hammer = QZ_HammerController::instance.Get();
-    if (!hammer || hammer->ArmedThisFrame()) return;
+    if (!hammer) return;
     ke::Camera* cam = ke::Camera::main();
     if (!cam) return;
     const ke::Vec3 screen = ke::Input::mousePosition();

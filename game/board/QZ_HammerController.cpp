@@ -1,6 +1,5 @@
 #include "game/board/QZ_HammerController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/QZ_AssetsManager.h"
@@ -23,7 +22,6 @@ void QZ_HammerController::Start() {
 }
 
 void QZ_HammerController::ActivateHammer() {
-    armedFrame_ = ke::Engine::Current().FrameCount();
     ke::GameObject* h = _hammer.Get();
     if (!h) return;
     if (ke::Transform* rest = defaultTransform.Get()) h->transform()->SetPosition(rest->position());
@@ -31,15 +29,14 @@ void QZ_HammerController::ActivateHammer() {
     h->SetActive(true);
 }
 
-bool QZ_HammerController::ArmedThisFrame() const { return armedFrame_ == ke::Engine::Current().FrameCount(); }
-
 void QZ_HammerController::AnimateHammer(ke::Transform* target, ke::Vec3 pos, ke::Color assignedColor) {
     isSmashing = true;
     const ke::Vec3 panelAt = target ? target->position() : ke::Vec3{};
     ke::Ref<ke::GameObject> panel = target ? target->gameObject() : nullptr;
     ke::Ref<QZ_HammerController> me = this;
     ke::Sequence seq = ke::Tweens::Sequence();
-    if (ke::GameObject* h = _hammer.Get()) seq.Insert(0, ke::DOMove(h->transform(), pos, 0.4f));
+    if (ke::GameObject* h = _hammer.Get())
+        seq.Insert(0, ke::DOMove(h->transform(), {pos.x, pos.y, h->transform()->position().z}, 0.4f));
     seq.InsertCallback(0.4f, [me] {
         if (QZ_HammerController* c = me.Get())
             if (ke::Animator* a = c->_animator.Get()) a->Play(BREAK);

@@ -26,16 +26,11 @@ public:
     // target: the panel; pos: where it was tapped, in screen coordinates.
     void AnimateHammer(ke::Transform* target, ke::Vec3 pos, ke::Color assignedColor);
     void HideHammer();
-    // The hammer was armed in this frame: the release that armed it picks nothing.
-    bool ArmedThisFrame() const;
 
     static void Reflect(ke::TypeBuilder<QZ_HammerController>& t);
 
 protected:
     void Start() override;
-
-private:
-    int64_t armedFrame_ = -1;
 };
 
 }  // namespace kelvorn
