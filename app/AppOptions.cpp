@@ -26,12 +26,13 @@ bool ToInt(std::string_view text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: kelvorn [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N] [--seed N]\n"
+    return "usage: kelvorn [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N] [--seed N] [--offline]\n"
            "  --data-dir DIR      the player's data folder (default: $KELVORN_DATA_DIR, $XDG_DATA_HOME/kelvorn)\n"
            "  --screenshot FILE   render the frame offscreen to FILE (PNG) and exit\n"
            "  --after SECONDS     simulated time of that frame (default 0)\n"
            "  --frames N          run N frames, then exit\n"
-           "  --seed N            seed of the game's random source\n";
+           "  --seed N            seed of the game's random source\n"
+           "  --offline           play as if the device had no network\n";
 }
 
 bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -48,6 +49,8 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::strin
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             out.help = true;
+        } else if (arg == "--offline") {
+            out.offline = true;
         } else if (arg == "--data-dir") {
             if (!value(v)) return false;
             out.dataDir = v;

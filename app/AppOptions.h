@@ -11,6 +11,7 @@ struct AppOptions {
     float after = 0;         // --after SECONDS: simulated time of the screenshot
     int frames = 0;          // --frames N: run N frames, then exit (0: until closed)
     uint32_t seed = 0;       // --seed N: seed of the shared random source (0: default)
+    bool offline = false;    // --offline: the device has no network
     bool help = false;
 };
 

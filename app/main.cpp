@@ -20,7 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "game/art/GameContent.h"
-#include "game/scenes/QuickPlay.h"
+#include "game/scenes/StartScenes.h"
 
 namespace {
 
@@ -45,17 +45,22 @@ int RunScreenshot(ke::Engine& engine, const AppOptions& opt) {
 }
 
 // True when the app should quit. The pointer's events go to the input module.
-bool PumpEvents() {
+// A window that loses focus or is minimised may be closed from outside
+// without asking, so the player's store goes to disk then.
+bool PumpEvents(ke::PrefStore& store) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return true;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) return true;
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED))
+            store.Flush();
         ke::FeedSdlPointerEvent(e);
     }
     return false;
 }
 
-int RunWindow(ke::Engine& engine, const AppOptions& opt) {
+int RunWindow(ke::Engine& engine, const AppOptions& opt, ke::PrefStore& store) {
     std::unique_ptr<ke::RenderDevice> device = ke::CreateWindowDevice();
     bool windowed = device != nullptr;
     if (!windowed) {
@@ -71,7 +76,7 @@ int RunWindow(ke::Engine& engine, const AppOptions& opt) {
     Uint64 last = SDL_GetPerformanceCounter();
     for (int frame = 0; opt.frames == 0 || frame < opt.frames; ++frame) {
         const Uint64 start = SDL_GetPerformanceCounter();
-        if (windowed && PumpEvents()) break;
+        if (windowed && PumpEvents(store)) break;
         float dt = static_cast<float>((start - last) / freq);
         last = start;
         // Offscreen frames have no clock worth following.
@@ -113,8 +118,9 @@ int main(int argc, char** argv) {
         ke::EngineOptions eo;
         eo.randomSeed = opt.seed;
         ke::Engine engine(eo);
-        kelvorn::StartQuickPlay();
-        rc = opt.screenshot.empty() ? RunWindow(engine, opt) : RunScreenshot(engine, opt);
+        if (opt.offline) ke::Application::SetReachabilityOverride(ke::NetworkReachability::NotReachable);
+        kelvorn::StartGame();
+        rc = opt.screenshot.empty() ? RunWindow(engine, opt, store) : RunScreenshot(engine, opt);
     }
 
     store.Flush();

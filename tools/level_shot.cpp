@@ -31,6 +31,7 @@
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_ToastManager.h"
 #include "game/scenes/GameHost.h"
+#include "game/scenes/Hub.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         engine.UseManualClock();
         ke::Resources::SetOverlayFolder(overlay);
         kelvorn::BuildGameHost();
+        // The hub's banners (hard level, timed level) draw over the board.
+        kelvorn::BuildHub();
         kelvorn::LoadLevelAsPlayer({*kind, *number, levelOn, all});
         if (taps > 0) {
             kelvorn::AutoPlayOptions o;

@@ -11,6 +11,7 @@ namespace ke {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {
+    // Ids are unique in the process, so a device never mistakes one engine's clip for another's.
     static std::atomic<uint64_t> next{1};
     id_ = next.fetch_add(1);
 }

@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
@@ -223,15 +224,20 @@ bool DateTime::TryParse(std::string_view s, DateTime& out) {
 
 namespace {
 
-struct LocalState {
+// One engine's zone settings: a new engine reads the system zone with no extra offset.
+struct LocalState final : EngineSystem {
     TimeSpan extra;
     std::optional<TimeSpan> fixed;
 };
 
-LocalState& Local() {
-    static LocalState s;
-    return s;
+// Reads without an engine see the system zone; changes need one.
+const LocalState& Local() {
+    static const LocalState kSystemZone;
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->GetSystem<LocalState>() : kSystemZone;
 }
+
+LocalState& EngineLocal() { return Engine::Current().GetSystem<LocalState>(); }
 
 TimeSpan ZoneOffset(DateTime utc) {
     if (Local().fixed) return *Local().fixed;
@@ -257,9 +263,8 @@ DateTime LocalTime::ToUtc(DateTime local) {
     return zoneLocal - ZoneOffset(guess);
 }
 
-void LocalTime::SetExtraOffset(TimeSpan offset) { Local().extra = offset; }
+void LocalTime::SetExtraOffset(TimeSpan offset) { EngineLocal().extra = offset; }
 TimeSpan LocalTime::ExtraOffset() { return Local().extra; }
-void LocalTime::SetFixedZone(std::optional<TimeSpan> offset) { Local().fixed = offset; }
-void LocalTime::Reset() { Local() = LocalState{}; }
+void LocalTime::SetFixedZone(std::optional<TimeSpan> offset) { EngineLocal().fixed = offset; }
 
 }  // namespace ke

@@ -125,7 +125,8 @@ private:
 
 // Local wall-clock readings: the zone's offset from localtime_r (so daylight
 // saving follows the system's rules) plus an extra offset that tests set. A local
-// reading is held in a DateTime whose calendar fields are the local ones.
+// reading is held in a DateTime whose calendar fields are the local ones. The
+// settings belong to the current engine: a new engine reads the system zone.
 class LocalTime {
 public:
     static TimeSpan UtcOffset(DateTime utc);
@@ -138,8 +139,6 @@ public:
     static TimeSpan ExtraOffset();
     // Replaces the system zone by a fixed offset (nullopt: back to the system zone).
     static void SetFixedZone(std::optional<TimeSpan> offset);
-    // System zone, no extra offset.
-    static void Reset();
 };
 
 }  // namespace ke

@@ -8,14 +8,16 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 namespace ke {
 namespace {
 
+// Process-wide by nature: which engine is current, and serials that no two
+// engines share (a handle of a dead engine never resolves in a new one).
 Engine* g_current = nullptr;
 uint32_t g_lastSerial = 0;
 
+// Registered from static initializers, the same for every engine.
 std::vector<std::function<void(Engine&)>>& CreateHooks() {
     static std::vector<std::function<void(Engine&)>> hooks;
     return hooks;
@@ -37,7 +39,10 @@ Object* Engine::Resolve(uint32_t slot, uint32_t generation) const {
     return h.generation == generation ? h.object : nullptr;
 }
 
-Engine::Engine(EngineOptions options) : serial_(++g_lastSerial), clock_(std::make_unique<SystemWallClock>()) {
+Engine::Engine(EngineOptions options)
+    : serial_(++g_lastSerial),
+      clock_(std::make_unique<SystemWallClock>()),
+      random_(options.randomSeed ? options.randomSeed : Random::kDefaultSeed) {
     if (g_current) Log::Error("A second engine was created while another is live; the new one becomes current");
     g_current = this;
     handles_.push_back({});  // slot 0 is never used, so a zero handle is null
@@ -48,9 +53,6 @@ Engine::Engine(EngineOptions options) : serial_(++g_lastSerial), clock_(std::mak
     persistentScene_ = persistent.get();
     scenes_.push_back(std::move(persistent));
     activeScene_ = NewScene("Untitled", -1);
-    // A new engine starts like a fresh launch.
-    Random::Shared().Seed(options.randomSeed ? options.randomSeed : Random::kDefaultSeed);
-    LocalTime::Reset();
     for (auto& hook : CreateHooks()) hook(*this);
 }
 

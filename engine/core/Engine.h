@@ -25,6 +25,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -91,6 +92,10 @@ public:
     ManualWallClock& UseManualClock(DateTime startUtc = DateTime::Utc(2025, 1, 1));
     DateTime UtcNow() const { return clock_->UtcNow(); }
     DateTime LocalNow() const { return clock_->LocalNow(); }
+
+    // The random source the game draws from (Random::Shared), started from
+    // the options' seed.
+    Random& SharedRandom() { return random_; }
 
     // Objects.
     GameObject* CreateObject(std::string name, Transform* parent, bool rect);
@@ -252,6 +257,7 @@ private:
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
 
     std::unique_ptr<WallClock> clock_;
+    Random random_;
     double scaledTime_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
     double fixedAccumulator_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;

@@ -12,6 +12,7 @@ namespace {
 struct LogState {
     std::shared_ptr<spdlog::logger> logger;
     std::vector<LogCapture*> captures;
+    std::vector<LogHold*> holds;
     LogLevel printLevel = LogLevel::Info;
     bool quiet = false;
 
@@ -23,6 +24,7 @@ struct LogState {
 };
 
 LogState& State() {
+    // Process-wide: lines are written before the first engine and after the last one.
     static LogState state;
     return state;
 }
@@ -41,6 +43,10 @@ spdlog::level::level_enum ToSpd(LogLevel l) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    if (!s.holds.empty()) {
+        s.holds.back()->lines_.push_back({level, std::string(text)});
+        return;
+    }
     for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
     if (!s.quiet && level >= s.printLevel) s.logger->log(ToSpd(level), "{}", text);
 }
@@ -53,6 +59,35 @@ LogCapture::LogCapture() { State().captures.push_back(this); }
 LogCapture::~LogCapture() {
     auto& v = State().captures;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+LogHold::LogHold() { State().holds.push_back(this); }
+
+LogHold::~LogHold() { Release(); }
+
+void LogHold::Leave() {
+    if (!holding_) return;
+    holding_ = false;
+    auto& v = State().holds;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+const LogLine* LogHold::FirstError() const {
+    for (const LogLine& l : lines_)
+        if (l.level == LogLevel::Error) return &l;
+    return nullptr;
+}
+
+void LogHold::Release() {
+    Leave();
+    std::vector<LogLine> lines;
+    lines.swap(lines_);
+    for (const LogLine& l : lines) Log::Write(l.level, l.text);
+}
+
+void LogHold::Drop() {
+    Leave();
+    lines_.clear();
 }
 
 int LogCapture::Count(LogLevel level) const {

@@ -55,4 +55,31 @@ private:
     std::vector<LogLine> lines_;
 };
 
+// Keeps the lines written while it lives from everyone else (the printed
+// log and the captures) until it is released: a caller that may refuse a
+// whole piece of work lets the lines of its parts decide, then says it once.
+// Holds nest: a line goes to the innermost one. Released when it ends.
+class LogHold {
+public:
+    LogHold();
+    ~LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    // The first error line held, or none.
+    const LogLine* FirstError() const;
+    // Writes the held lines on, as if they came now; the hold then passes
+    // every later line straight on.
+    void Release();
+    // Forgets the held lines; later lines pass straight on.
+    void Drop();
+
+private:
+    friend class Log;
+    void Leave();
+    std::vector<LogLine> lines_;
+    bool holding_ = true;
+};
+
 }  // namespace ke

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Engine.h"
+
 namespace ke {
 namespace {
 
@@ -74,9 +76,6 @@ Vec2 Random::InsideUnitCircle() {
     }
 }
 
-Random& Random::Shared() {
-    static Random shared;
-    return shared;
-}
+Random& Random::Shared() { return Engine::Current().SharedRandom(); }
 
 }  // namespace ke

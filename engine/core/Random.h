@@ -32,7 +32,8 @@ public:
     // A point with length at most 1, spread evenly over the disc.
     Vec2 InsideUnitCircle();
 
-    // The process-wide source the game draws from; the engine reseeds it.
+    // The source the game draws from: the current engine's, started from its
+    // seed (EngineOptions), so every new engine draws the same numbers again.
     static Random& Shared();
 
 private:

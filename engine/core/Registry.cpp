@@ -29,6 +29,7 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
 }
 
 TypeRegistry& TypeRegistry::Instance() {
+    // Process-wide: types register from static initializers, the same for every engine.
     static TypeRegistry registry;
     return registry;
 }

@@ -77,6 +77,13 @@ struct Radial {
     Color operator()(Vec2 p) const { return Color::Lerp(inner, outer, Clamp01(Vec2::Distance(p, c) / r)); }
 };
 
+constexpr Color Grey(float v, float a = 1) { return {v, v, v, a}; }
+// 0xRRGGBB.
+constexpr Color Rgb(int hex, float a = 1) {
+    return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, a};
+}
+inline float Fract(float v) { return v - std::floor(v); }
+
 // Coverage of a pixel at signed distance d: a one-pixel ramp for crisp
 // edges, a smooth falloff of `soft` pixels for glows and shadows.
 inline float Coverage(float d, float soft = 1.0f) {
@@ -134,6 +141,27 @@ void Erase(Canvas& cv, SdfFn&& sdf, float soft = 1.0f) {
         float c = Coverage(sdf(Vec2{x + 0.5f, y + 0.5f}), soft);
         if (c > 0) cv.Erase(x, y, c);
     });
+}
+
+// --- painters of whole shapes ----------------------------------------------
+
+// A soft highlight: an ellipse clipped to the shape, fading downwards.
+template <class Shape>
+void Gloss(Canvas& cv, Shape shape, Vec2 c, Vec2 radii, float alpha) {
+    Fill(cv, [&](Vec2 p) { return Intersect(shape(p), Ellipse(p, c, radii)); },
+         Linear{{c.x, c.y - radii.y}, {c.x, c.y + radii.y}, Grey(1, alpha), Grey(1, 0)});
+}
+
+// The shape grown by `width`, as a dark rim drawn under the body.
+template <class Shape>
+void Rim(Canvas& cv, Shape shape, float width, Color colour) {
+    Fill(cv, [&](Vec2 p) { return shape(p) - width; }, colour);
+}
+
+// The shape's soft shadow, moved by `offset`.
+template <class Shape>
+void Shadow(Canvas& cv, Shape shape, Vec2 offset, float soft, float alpha) {
+    Fill(cv, [&](Vec2 p) { return shape(p - offset); }, Grey(0, alpha), soft);
 }
 
 }  // namespace ke::raster

@@ -13,6 +13,7 @@
 namespace ke::sdl {
 namespace {
 
+// Process-wide: SDL itself is started once per process, whatever the engines.
 int gUsers = 0;
 int gVideo = 0;
 int gTtf = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlassPainter.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/physics/PhysicsLimits.h"
 
 #include <fmt/format.h>
 
@@ -64,23 +65,61 @@ float LightAt(Vec2 p, const Rect& b) {
 // Local units: about 16 design pixels at the board's zoom.
 constexpr float kBoundaryStep = 0.16f;
 
-Path2D Subdivided(const Path2D& path) {
+// Points of a shape once its edges are cut: the triangulation after it is
+// quadratic in them. A board panel has a few hundred; only a shape hundreds
+// of metres round gets longer steps than kBoundaryStep.
+constexpr double kMaxCutPoints = 8192;
+
+Path2D Subdivided(const Path2D& path, float step) {
     Path2D out;
     const size_t n = path.size();
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = path[i], b = path[(i + 1) % n];
         out.push_back(a);
-        const int pieces = static_cast<int>((b - a).Length() / kBoundaryStep);
+        const int pieces = static_cast<int>((b - a).Length() / step);
         for (int k = 1; k < pieces; ++k) out.push_back(Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(pieces)));
     }
     return out;
 }
 
+double Perimeter(const Path2D& path) {
+    double length = 0;
+    for (size_t i = 0, n = path.size(); i < n; ++i) length += (path[(i + 1) % n] - path[i]).Length();
+    return length;
+}
+
 PolygonWithHoles SubdividedShape(const PolygonWithHoles& cleaned) {
+    double length = Perimeter(cleaned.outline);
+    for (const auto& h : cleaned.holes) length += Perimeter(h);
+    const float step = static_cast<float>(std::max<double>(kBoundaryStep, length / kMaxCutPoints));
     PolygonWithHoles out;
-    out.outline = Subdivided(cleaned.outline);
-    for (const auto& h : cleaned.holes) out.holes.push_back(Subdivided(h));
+    out.outline = Subdivided(cleaned.outline, step);
+    for (const auto& h : cleaned.holes) out.holes.push_back(Subdivided(h, step));
     return out;
+}
+
+// Why a description cannot even be expanded: counts and sizes the geometry
+// work is not built for (the physics' own bounds), a negative hole radius.
+std::string DescriptionProblem(const ShapeDesc& d) {
+    auto usable = [](float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; };
+    auto usablePoint = [&](Vec2 p) { return usable(p.x) && usable(p.y); };
+    if (!usablePoint(d.size) || !usable(d.cornerRadius) || !usable(d.radius) || !usablePoint(d.center))
+        return fmt::format("size, cornerRadius, radius or center is not finite or beyond {} m", kMaxCoordinate);
+    if (!usable(d.holeRadius) || d.holeRadius < 0)
+        return fmt::format("holeRadius {} is negative, not finite or beyond {} m", d.holeRadius, kMaxCoordinate);
+    if (d.holes.size() + d.holePaths.size() > static_cast<size_t>(kMaxHoles))
+        return fmt::format("{} holes, at most {}", d.holes.size() + d.holePaths.size(), kMaxHoles);
+    size_t total = d.outline.size();
+    for (const auto& h : d.holePaths) total += h.size();
+    if (d.outline.size() > static_cast<size_t>(kMaxPathPoints)) return fmt::format("an outline of {} points, at most {}", d.outline.size(), kMaxPathPoints);
+    for (const auto& h : d.holePaths)
+        if (h.size() > static_cast<size_t>(kMaxPathPoints)) return fmt::format("a hole of {} points, at most {}", h.size(), kMaxPathPoints);
+    if (total > static_cast<size_t>(kMaxShapePoints)) return fmt::format("{} points in all, at most {}", total, kMaxShapePoints);
+    auto pathOk = [&](const Path2D& p) { return std::all_of(p.begin(), p.end(), usablePoint); };
+    if (!pathOk(d.outline) || !std::all_of(d.holes.begin(), d.holes.end(), usablePoint) ||
+        !std::all_of(d.holePaths.begin(), d.holePaths.end(), pathOk))
+        return fmt::format("a point is not finite or beyond {} m", kMaxCoordinate);
+    return {};
 }
 
 struct Band {
@@ -232,6 +271,11 @@ public:
         }
     }
 
+    void Clear() {
+        index_.clear();
+        lru_.clear();
+    }
+
 private:
     struct Entry {
         ShapeDesc desc;
@@ -247,6 +291,12 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
     ShapeSpriteCache& cache = ShapeSpriteCache::Get();
     if (SpriteRef kept = cache.Find(desc)) return kept;
 
+    if (std::string why = DescriptionProblem(desc); !why.empty()) {
+        why = "the shape's " + why;
+        if (problem) *problem = why;
+        else Log::Error("render: {}", why);
+        return nullptr;
+    }
     const PolygonWithHoles paths = desc.Paths();
     auto mesh = std::make_shared<ShapeMesh>();
     mesh->desc = desc;
@@ -287,6 +337,8 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
     cache.Put(desc, sprite);
     return sprite;
 }
+
+void ForgetKeptShapeSprites() { ShapeSpriteCache::Get().Clear(); }
 
 SpriteRef MakeShapeSprite(const PolygonWithHoles& paths) {
     ShapeDesc d;

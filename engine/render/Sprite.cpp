@@ -102,6 +102,7 @@ SpriteRegistry CreateDefaultSprites(const std::string& assetsDir) {
 }
 
 SpriteRegistry& DefaultSprites() {
+    // Made once for the process: the sprites are the same for every engine.
     static SpriteRegistry registry = CreateDefaultSprites(Resources::AssetsRoot());
     return registry;
 }

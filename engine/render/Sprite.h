@@ -6,6 +6,7 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Texture2D.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@
 namespace ke {
 
 struct ShapeMesh;
+class SpriteRegistry;
+
+// Paints sprites of its own names into a registry.
+using SpriteRecipe = std::function<void(SpriteRegistry&)>;
 
 // Nine-slice border in sprite pixels.
 struct SpriteBorder {
@@ -70,6 +75,12 @@ public:
     // files are logged and skipped. Returns how many sprites were loaded.
     int LoadFolder(const std::string& folder);
 
+    // Registers a recipe that AddGeneratedSprites runs into every registry
+    // it fills. The game adds its art this way at start-up, before the first
+    // registry is made. Recipes are process-wide: they only paint pixels, the
+    // same for every engine.
+    static void AddRecipe(SpriteRecipe recipe);
+
 private:
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
     mutable std::map<std::string, bool, std::less<>> warned_;
@@ -82,16 +93,19 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 // generated set plus PNG overrides from the assets folder, made on first use.
 SpriteRegistry& DefaultSprites();
 
-// The sprites the game draws with, generated procedurally (see SpriteArt.cpp).
+// The engine's basic shapes (see SpriteArt.cpp), then every registered recipe.
 void AddGeneratedSprites(SpriteRegistry& registry);
 
 // Generated sprites, then PNG overrides from <assetsDir>/sprites when present.
 SpriteRegistry CreateDefaultSprites(const std::string& assetsDir);
 
-// Sprite fields in templates and records are sprite names ("coin"), or a
+// Sprite fields in templates and records are sprite names ("circle"), or a
 // shape ({"shape": {...}}, see ShapeSprite.h); null is none.
 template <>
 struct FieldIO<SpriteRef> {
+    // Sprites do not change once made: later copies of a template share the
+    // sprite its first copy found.
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, SpriteRef& v, ReadContext& ctx);
     static Json Write(const SpriteRef& v, WriteContext&);
 };

@@ -65,6 +65,9 @@ public:
     // transforms not counted as components).
     int ObjectCount() const { return objectCount_; }
     int ComponentCount() const { return componentCount_; }
+    // Components of the named type one copy creates (nested templates
+    // included): a caller that needs exactly one can tell before copying.
+    int CountComponents(std::string_view typeName) const;
 
     struct Node;
 

@@ -5,5 +5,6 @@ namespace kelvorn {
 void RegisterGameSounds();
 void RegisterGameHaptics();
 void RegisterGameMaterials();
+void RegisterGameSprites();
 
 }  // namespace kelvorn

@@ -12,6 +12,7 @@ void RegisterGameContent() {
         RegisterGameSounds();
         RegisterGameHaptics();
         RegisterGameMaterials();
+        RegisterGameSprites();
     });
 }
 

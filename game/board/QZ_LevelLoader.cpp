@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Geometry2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -34,8 +36,54 @@ void QZ_LevelLoader::Reflect(ke::TypeBuilder<QZ_LevelLoader>& t) {
 
 void QZ_LevelLoader::Awake() { LoadLevel(); }
 
+namespace {
+
+bool Finite(ke::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Within(ke::Vec3 v, float most) { return Finite(v) && std::fabs(v.x) <= most && std::fabs(v.y) <= most && std::fabs(v.z) <= most; }
+
+std::string PathOf(ke::Transform* t, ke::Transform* root) {
+    std::string path = t->gameObject()->name();
+    for (ke::Transform* p = t->parent(); p && t != root; t = p, p = p->parent()) {
+        path = p->gameObject()->name() + "/" + path;
+        if (p == root) break;
+    }
+    return path;
+}
+
+std::string TransformProblem(ke::Transform* t, ke::Transform* root) {
+    ke::Vec3 pos = t->localPosition(), euler = t->localEulerAngles(), scale = t->localScale();
+    ke::Quat q = t->localRotation();
+    auto vec = [](ke::Vec3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); };
+    if (!Within(pos, QZ_LevelLoader::kMaxPosition))
+        return fmt::format("'{}' transform.position {} is not finite or beyond {} m", PathOf(t, root), vec(pos),
+                           QZ_LevelLoader::kMaxPosition);
+    if (!Within(euler, QZ_LevelLoader::kMaxRotationDegrees) || !std::isfinite(q.x) || !std::isfinite(q.y) ||
+        !std::isfinite(q.z) || !std::isfinite(q.w))
+        return fmt::format("'{}' transform.rotation {} is not finite or beyond {} degrees", PathOf(t, root), vec(euler),
+                           QZ_LevelLoader::kMaxRotationDegrees);
+    for (float s : {scale.x, scale.y, scale.z})
+        if (!std::isfinite(s) || std::fabs(s) < QZ_LevelLoader::kMinScale || std::fabs(s) > QZ_LevelLoader::kMaxScale)
+            return fmt::format("'{}' transform.scale {} is zero, not finite or outside {} to {}", PathOf(t, root), vec(scale),
+                               QZ_LevelLoader::kMinScale, QZ_LevelLoader::kMaxScale);
+    return {};
+}
+
+std::string TreeProblem(ke::Transform* t, ke::Transform* root) {
+    if (std::string p = TransformProblem(t, root); !p.empty()) return p;
+    for (int i = 0; i < t->childCount(); ++i)
+        if (std::string p = TreeProblem(t->GetChild(i), root); !p.empty()) return p;
+    return {};
+}
+
+}  // namespace
+
+std::string QZ_LevelLoader::FindTransformProblem(ke::GameObject* root) {
+    return TreeProblem(root->transform(), root->transform());
+}
+
 std::string QZ_LevelLoader::FindLayoutProblem(ke::GameObject* root) {
     if (!root->GetComponent<QZ_LayersManager>()) return "its root has no QZ_LayersManager";
+    if (std::string p = FindTransformProblem(root); !p.empty()) return p;
     auto layers = root->GetComponentsInChildren<QZ_Layer>();
     if (layers.size() > static_cast<size_t>(QZ_LayersManager::kMaxLayers))
         return fmt::format("it has {} layers; a level holds at most {}", layers.size(), QZ_LayersManager::kMaxLayers);
@@ -62,15 +110,34 @@ void QZ_LevelLoader::LoadLevel() {
             gm->isSpecialLevel = isSpecial;
             gm->isWooden = isWooden;
         }
-        ke::GameObject* copy = ke::Instantiate(tpl, transform());
-        if (copy) {
-            // A copy the board cannot set up is refused whole, never half built.
-            std::string problem = FindLayoutProblem(copy);
+        // A second manager would wake, find the first and destroy its own
+        // object (the root, or a layer) without a word: told before copying.
+        if (int managers = tpl->CountComponents("QZ_LayersManager"); managers > 1) {
+            ke::Log::Error("Level template '{}' ({}) is refused: it has {} QZ_LayersManager components; a level has one, on its root",
+                           path, tpl->file(), managers);
+        } else {
+            // The copy's parts (fields, physics, sprites) report what they
+            // refuse as they are built; the level is then refused whole, in
+            // one line that gives the first of them.
+            ke::LogHold hold;
+            ke::GameObject* copy = ke::Instantiate(tpl, transform());
+            // An object's own values first: they name the field, where the
+            // physics only tells what it would not take.
+            std::string problem = copy ? FindTransformProblem(copy) : std::string();
+            if (const ke::LogLine* first = hold.FirstError(); first && problem.empty()) {
+                problem = first->text;
+                // The copy's own line names the file again.
+                std::string prefix = fmt::format("Cannot copy template {}: ", tpl->file());
+                if (problem.rfind(prefix, 0) == 0) problem.erase(0, prefix.size());
+            }
+            if (problem.empty()) problem = copy ? FindLayoutProblem(copy) : "it cannot be copied";
             if (problem.empty()) {
                 built = true;
+                hold.Release();
             } else {
-                ke::Log::Error("Level template '{}' is refused: {}", path, problem);
-                ke::Destroy(copy);
+                hold.Drop();
+                ke::Log::Error("Level template '{}' ({}) is refused: {}", path, tpl->file(), problem);
+                if (copy) ke::Destroy(copy);
             }
         }
     }

@@ -9,30 +9,26 @@ namespace kelvorn {
 
 namespace {
 template <class T>
-ke::Ref<T> Make(const char* path, ke::Transform* parent) {
-    ke::GameObject* go = ke::Instantiate(path, parent);
+ke::Ref<T> Make(const char* path, const char* canvasName, int sortingOrder) {
+    ke::GameObject* root = ke::GameObject::CreateUI(canvasName);
+    root->AddComponent<ke::Canvas>()->sortingOrder = sortingOrder;
+    ke::GameObject* go = ke::Instantiate(path, root->transform());
     return go ? ke::Ref<T>(go->GetComponent<T>()) : ke::Ref<T>();
 }
 }  // namespace
 
-FeedbackUI BuildFeedbackUI(ke::Transform* canvas) {
+FeedbackUI BuildFeedbackCanvas(int sortingOrder) {
     FeedbackUI ui;
-    ui.message = Make<Popup_Message>("UI/Popup_Message", canvas);
+    ui.message = Make<Popup_Message>("UI/Popup_Message", "MessageCanvas", sortingOrder);
     // The message box opens whichever roadmap is registered when its button is
     // pressed. The shop is bound by the builder of the scene that has one.
     if (Popup_Message* box = ui.message.Get())
         box->OnOpenRoadmap.AddListener([] {
             if (QZ_RewardRoadmap* roadmap = QZ_RewardRoadmap::instance.Get()) roadmap->Show();
         });
-    ui.loading = Make<View_JustLoading>("UI/View_JustLoading", canvas);
-    ui.toasts = Make<QZ_ToastManager>("UI/QZ_ToastManager", canvas);
+    ui.loading = Make<View_JustLoading>("UI/View_JustLoading", "LoadingCanvas", sortingOrder + 1);
+    ui.toasts = Make<QZ_ToastManager>("UI/QZ_ToastManager", "ToastCanvas", sortingOrder + 2);
     return ui;
-}
-
-FeedbackUI BuildFeedbackCanvas(int sortingOrder) {
-    ke::GameObject* root = ke::GameObject::CreateUI("FeedbackCanvas");
-    root->AddComponent<ke::Canvas>()->sortingOrder = sortingOrder;
-    return BuildFeedbackUI(root->transform());
 }
 
 }  // namespace kelvorn

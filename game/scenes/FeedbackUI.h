@@ -1,8 +1,9 @@
 #pragma once
 // The feedback layer every scene shares: the message box, the busy overlay
 // and the toasts (drawn in that order, toasts on top), made from the
-// templates under UI/. The toast manager and the message box keep their
-// canvas across scene loads, like every Singleton.
+// templates under UI/. Each sits on a root canvas of its own: the message
+// box and the toast manager are kept across scene loads with their roots,
+// and the busy overlay stays with the scene that built it.
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/core/Popup_Message.h"
@@ -17,9 +18,8 @@ struct FeedbackUI {
     ke::Ref<QZ_ToastManager> toasts;
 };
 
-// Fills a canvas (or any full-screen UI rectangle) with the three services.
-FeedbackUI BuildFeedbackUI(ke::Transform* canvas);
-// A root canvas of its own at the given sorting order, filled as above.
+// Three root canvases from the given sorting order up: message box, busy
+// overlay, toasts.
 FeedbackUI BuildFeedbackCanvas(int sortingOrder);
 
 }  // namespace kelvorn

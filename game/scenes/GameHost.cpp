@@ -5,6 +5,8 @@
 #include "engine/resources/Config.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
+#include "engine/resources/ObjectTemplate.h"
+#include "engine/ui/Canvas.h"
 #include "game/board/QZ_AssetsManager.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/core/FrameRateManager.h"
@@ -15,36 +17,59 @@
 #include "game/scenes/FeedbackUI.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/StatsNotifications.h"
+#include "game/screens/QZ_ResourseItem.h"
 #include "game/screens/QZ_SceneManager.h"
+#include "game/screens/QZ_TopBar.h"
 
 namespace kelvorn {
 
-void BuildGameHost() {
+namespace {
+ke::GameObject* Root(const char* name) { return ke::GameObject::Create(name); }
+
+void BuildTopBar(const StandIns& standIns) {
+    // Holds the counters' place until the currency bar is drawn.
+    ke::GameObject* go = Root("QZ_TopBar");
+    auto* bar = standIns.Add<QZ_TopBar>(go);
+    ke::GameObject* energy = ke::GameObject::Create("Energy", go->transform());
+    bar->_energy = standIns.Add<QZ_ResourseItem>(energy);
+    bar->_energy->_type = RESOURCE_TYPE::ENERGY;
+    ke::GameObject* coins = ke::GameObject::Create("Coins", go->transform());
+    bar->_coins = coins->AddComponent<QZ_ResourseItem>();
+    bar->_coins->_type = RESOURCE_TYPE::COIN;
+}
+}  // namespace
+
+void BuildStartupServices() {
     BindStatsNotifications();
-    ke::GameObject* cam = ke::GameObject::Create("Main Camera");
-    cam->transform()->SetPosition({0, 0, -10});
+    ke::AddConfiguredComponent<InfoMaster>(Root("InfoMaster"), "InfoMaster");
+    Root("QZ_FrameRate")->AddComponent<QZ_FrameRate>();
+    ke::AddConfiguredComponent<FrameRateManager>(Root("FrameRateManager"), "FrameRateManager");
+    Root("QZ_TimeManager")->AddComponent<QZ_TimeManager>();
+    ke::AddConfiguredComponent<QZ_AssetsManager>(Root("QZ_AssetsManager"), "QZ_AssetsManager");
+    Root("QZ_SceneManager")->AddComponent<QZ_SceneManager>();
+}
+
+void BuildHomeServices(float cameraX, const StandIns& standIns) {
+    ke::GameObject* cam = Root("Main Camera");
+    cam->transform()->SetPosition({cameraX, 0, -10});
     auto* camera = cam->AddComponent<ke::Camera>();
     camera->orthographicSize = 9.6f;
     camera->backgroundColor = ke::Color::FromBytes(0x2B, 0x2F, 0x6B);
-    ke::DontDestroyOnLoad(cam);
 
-    ke::GameObject* services = ke::GameObject::Create("GameServices");
-    ke::AddConfiguredComponent<InfoMaster>(services, "InfoMaster");
-    services->AddComponent<QZ_FrameRate>();
-    ke::AddConfiguredComponent<FrameRateManager>(services, "FrameRateManager");
-    services->AddComponent<QZ_TimeManager>();
-    ke::AddConfiguredComponent<QZ_AssetsManager>(services, "QZ_AssetsManager");
-    ke::AddConfiguredComponent<QZ_HapticsManager>(services, "QZ_HapticsManager");
-    services->AddComponent<QZ_SceneManager>();
-    ke::AddConfiguredComponent<QZ_GameManager>(services, "QZ_GameManager");
-    ke::DontDestroyOnLoad(services);
-
+    ke::AddConfiguredComponent<QZ_HapticsManager>(Root("QZ_HapticsManager"), "QZ_HapticsManager");
+    ke::AddConfiguredComponent<QZ_GameManager>(Root("QZ_GameManager"), "QZ_GameManager");
+    BuildTopBar(standIns);
     BuildFeedbackCanvas(100);
     // The tutorial hand points over everything, toasts included.
     ke::GameObject* overlay = ke::GameObject::CreateUI("CursorCanvas");
     overlay->AddComponent<ke::Canvas>()->sortingOrder = 200;
     ke::Instantiate("UI/CursorManager", overlay->transform());
     ke::DontDestroyOnLoad(overlay);
+}
+
+void BuildGameHost() {
+    BuildStartupServices();
+    BuildHomeServices(0);
     RegisterGameScenes();
 }
 

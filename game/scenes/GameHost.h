@@ -1,11 +1,19 @@
 #pragma once
-// The services every level relies on, kept across scene loads: the world
-// camera, the app information, saved times, assets, sound, the scene
-// manager, the game manager and the feedback layer; it also binds who hears
-// about player-state writes. The start-up scenes build these in the finished
-// game; tests and tools build them directly.
+// The services the scenes bring.
+//   BuildStartupServices: the splash scene's, kept across every load: the
+//     app information, frame rate, saved times, assets and the scene
+//     manager, each on a root of its own; it also binds who hears about
+//     player-state writes (once per launch).
+//   BuildHomeServices: the home scene's, which stays loaded for the run: the
+//     world camera, sound, the game manager, the top bar, the feedback layer.
+//   BuildGameHost: both at once with the camera on the play area, for the
+//     level-only path of tests, tools and benchmarks (no start-up scenes).
+#include "game/scenes/StandIns.h"
+
 namespace kelvorn {
 
+void BuildStartupServices();
+void BuildHomeServices(float cameraX, const StandIns& standIns = {});
 void BuildGameHost();
 
 }  // namespace kelvorn

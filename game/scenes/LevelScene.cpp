@@ -129,7 +129,8 @@ void BuildLevelProgress(ke::Transform* root, QZ_LevelProgress* progress) {
         float x = kStripSpacing * (static_cast<float>(i) - (kStripCells - 1) * 0.5f);
         ke::GameObject* cell = Point(fmt::format("Cell_{}", i).c_str(), strip->transform(), {x, kStripY, 0});
         cell->transform()->SetLocalScale({0.2f, 0.2f, 1});
-        auto* r = Sprite(cell, "white", "Default", 0);
+        // Fallen panels show as soft silhouettes: their body art is white, tinted by their own renderer.
+        auto* r = Sprite(cell, "white", "Default", 0, {0.74f, 0.84f, 1.0f, 0.9f});
         r->sprite = nullptr;
         progress->_spritesList.push_back(r);
         cell->SetActive(false);
@@ -167,9 +168,7 @@ const char* LoaderConfig(LevelKind kind) {
     }
 }
 
-}  // namespace
-
-void BuildLevelScene(ke::Scene&, LevelKind kind) {
+void BuildBoard(LevelKind kind, bool withHud) {
     ke::GameObject* root = ke::GameObject::Create("Level");
     ke::Transform* t = root->transform();
     BuildBackdrop(t, kind);
@@ -182,7 +181,8 @@ void BuildLevelScene(ke::Scene&, LevelKind kind) {
     BuildObstacleManagers(t);
     BuildKillZone(t);
     BuildCameraPreset(t);
-    BuildInGameHud();
+    // The editor shows the template as authored: no HUD, so no level start.
+    if (withHud) BuildInGameHud();
     ke::GameObject* special = nullptr;
     if (kind == LevelKind::Special) {
         special = Point("ScrewWall", t, {0, 4.1f, 0});
@@ -199,7 +199,11 @@ void BuildLevelScene(ke::Scene&, LevelKind kind) {
     loaderObj->SetActive(true);
 }
 
-void BuildLevelEditorScene(ke::Scene& scene) { BuildLevelScene(scene, LevelKind::Normal); }
+}  // namespace
+
+void BuildLevelScene(ke::Scene&, LevelKind kind) { BuildBoard(kind, true); }
+
+void BuildLevelEditorScene(ke::Scene&) { BuildBoard(LevelKind::Normal, false); }
 
 void RegisterGameScenes() {
     ke::Engine& e = ke::Engine::Current();

@@ -16,10 +16,32 @@ namespace kelvorn {
 
 KE_REGISTER_COMPONENT(QZ_SceneManager);
 
-void QZ_SceneManager::LoadCustomScene(std::string sceneName) {
-    customScene = std::move(sceneName);
-    StartRoutine(HandleCustomSceneLoading());
+void QZ_SceneManager::Request(Switch s) {
+    pending_.push_back(std::move(s));
+    if (!switching_) StartRoutine(RunSwitches());
 }
+
+ke::Routine QZ_SceneManager::RunSwitches() {
+    switching_ = true;
+    while (!pending_.empty()) {
+        Switch s = std::move(pending_.front());
+        pending_.pop_front();
+        ke::Routine step;
+        switch (s.kind) {
+            case Switch::Custom:
+                customScene = s.scene;
+                step = HandleCustomSceneLoading();
+                break;
+            case Switch::Current: step = HandleCurrentSceneLoading(); break;
+            case Switch::LevelChange: step = HandleLevelChange(s.change); break;
+            case Switch::UnloadAll: step = UnloadAllScenesAsync(); break;
+        }
+        co_await step;
+    }
+    switching_ = false;
+}
+
+void QZ_SceneManager::LoadCustomScene(std::string sceneName) { Request({Switch::Custom, std::move(sceneName)}); }
 
 ke::Routine QZ_SceneManager::HandleCustomSceneLoading() {
     ke::Routine unload = UnloadAllScenesAsync();
@@ -27,7 +49,7 @@ ke::Routine QZ_SceneManager::HandleCustomSceneLoading() {
     LoadSceneAdditive(customScene);
 }
 
-void QZ_SceneManager::LoadCurrentScene() { StartRoutine(HandleCurrentSceneLoading()); }
+void QZ_SceneManager::LoadCurrentScene() { Request({Switch::Current, {}}); }
 
 ke::Routine QZ_SceneManager::HandleCurrentSceneLoading() {
     ke::Routine unload = UnloadAllScenesAsync();
@@ -43,9 +65,9 @@ ke::Routine QZ_SceneManager::HandleCurrentSceneLoading() {
     }
 }
 
-void QZ_SceneManager::LoadNextLevel() { StartRoutine(HandleLevelChange(+1)); }
+void QZ_SceneManager::LoadNextLevel() { Request({Switch::LevelChange, {}, +1}); }
 
-void QZ_SceneManager::LoadPreviousLevel() { StartRoutine(HandleLevelChange(-1)); }
+void QZ_SceneManager::LoadPreviousLevel() { Request({Switch::LevelChange, {}, -1}); }
 
 ke::Routine QZ_SceneManager::HandleLevelChange(int change) {
     ke::Routine unload = UnloadAllScenesAsync();
@@ -56,7 +78,7 @@ ke::Routine QZ_SceneManager::HandleLevelChange(int change) {
 
 void QZ_SceneManager::UnloadAllScenes() {
     if (QZ_InGameTimer* timer = QZ_InGameTimer::instance.Get()) timer->StopTimer();
-    StartRoutine(UnloadAllScenesAsync());
+    Request({Switch::UnloadAll, {}});
 }
 
 ke::Routine QZ_SceneManager::UnloadAllScenesAsync() {
@@ -64,8 +86,10 @@ ke::Routine QZ_SceneManager::UnloadAllScenesAsync() {
     for (const std::string& name : names) {
         ke::AsyncOperation op = ke::Engine::Current().UnloadSceneAsync(name);
         co_await op;
+        // Only what was unloaded leaves the set: a scene loaded meanwhile stays known.
+        auto it = std::find(loadedScenes.begin(), loadedScenes.end(), name);
+        if (it != loadedScenes.end()) loadedScenes.erase(it);
     }
-    loadedScenes.clear();
     QZ_Global::DebugLog("All scenes have been unloaded.");
 }
 
@@ -76,6 +100,10 @@ void QZ_SceneManager::LoadSceneAdditive(const std::string& sceneName) {
     }
     if (std::find(loadedScenes.begin(), loadedScenes.end(), sceneName) != loadedScenes.end()) {
         ke::Log::Warn("Scene '{}' is already loaded.", sceneName);
+        return;
+    }
+    if (!DoesSceneExist(sceneName)) {
+        ke::Log::Error("Scene '{}' is not in the build list; nothing was loaded", sceneName);
         return;
     }
     ke::Engine::Current().LoadScene(sceneName, ke::LoadSceneMode::Additive);

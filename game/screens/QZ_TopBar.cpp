@@ -17,6 +17,11 @@ void QZ_TopBar::StampInfinitePeriod() {
     tm->SaveTime(QZ_Global::EnergyInfinite_Key);
 }
 
+void QZ_TopBar::EnergyRefilTimer() {
+    QZ_TimeManager* tm = QZ_TimeManager::Instance();
+    if (tm->GetTimeRemaining(QZ_Global::EnergyRefil_Key, 0, 15).Ticks() <= 0) tm->SaveTime(QZ_Global::EnergyRefil_Key);
+}
+
 void QZ_TopBar::Set_AddButtons(bool visible) { addButtonsVisible = visible; }
 
 void QZ_TopBar::InfiniteEnergyTimer() {

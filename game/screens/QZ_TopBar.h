@@ -16,6 +16,9 @@ public:
     // The stored part of an infinite-energy grant: no refill period, the
     // infinite period stamped now. Runs even when no bar is registered.
     static void StampInfinitePeriod();
+    // Starts the 15-minute refill period when none is running (a spend after
+    // full energy); later spends inside the period leave it as it is.
+    void EnergyRefilTimer();
     // Shows or hides the "+" buttons of both counters.
     void Set_AddButtons(bool visible);
     bool addButtonsVisible = true;

@@ -1,4 +1,5 @@
 #include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 
 namespace ke {
@@ -209,7 +211,7 @@ protected:
         const char* tz = std::getenv("TZ");
         hadTz_ = tz != nullptr;
         if (tz) savedTz_ = tz;
-        LocalTime::Reset();
+        engine = std::make_unique<Engine>();
     }
     void TearDown() override {
         if (hadTz_)
@@ -217,12 +219,14 @@ protected:
         else
             unsetenv("TZ");
         tzset();
-        LocalTime::Reset();
+        engine.reset();
     }
     static void Zone(const char* rule) {
         setenv("TZ", rule, 1);
         tzset();
     }
+
+    std::unique_ptr<Engine> engine;
 
 private:
     bool hadTz_ = false;
@@ -253,6 +257,21 @@ TEST_F(LocalTimeTest, OffsetComesFromTheZoneRulesPlusTheExtraOffset) {
 
     const ManualWallClock clock(winter);
     EXPECT_EQ(clock.LocalNow(), winter + TimeSpan(3, 0, 0));
+}
+
+TEST_F(LocalTimeTest, EachNewEngineReadsTheSystemZone) {
+    Zone("XST-05:30");
+    const DateTime winter = DateTime::Utc(2025, 1, 15, 12, 0, 0);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(LocalTime::ExtraOffset(), TimeSpan()) << "round " << round;
+        EXPECT_EQ(LocalTime::UtcOffset(winter), TimeSpan(5, 30, 0));
+        LocalTime::SetExtraOffset(TimeSpan(2, 0, 0));
+        LocalTime::SetFixedZone(TimeSpan(1, 0, 0));
+        EXPECT_EQ(LocalTime::UtcOffset(winter), TimeSpan(3, 0, 0));
+        engine.reset();
+        EXPECT_EQ(LocalTime::UtcOffset(winter), TimeSpan(5, 30, 0)) << "without an engine";
+        engine = std::make_unique<Engine>();
+    }
 }
 
 TEST_F(LocalTimeTest, ToUtcUndoesFromUtcAcrossDaylightSaving) {

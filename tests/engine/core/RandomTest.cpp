@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -108,12 +109,18 @@ TEST(RandomTest, SameSeedSameSequenceAndStateReplays) {
     EXPECT_EQ(a.Range(0, 1000000), first);
 }
 
-TEST(RandomTest, SharedInstanceReseedsLikeAFreshGenerator) {
-    Random::Shared().Seed(99);
-    Random fresh(99);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Random::Shared().Range(0, 1000), fresh.Range(0, 1000));
-    EXPECT_EQ(&Random::Shared(), &Random::Shared());
-    Random::Shared().Seed(Random::kDefaultSeed);
+TEST(RandomTest, EachEngineDrawsFromItsOwnSourceStartedFromItsSeed) {
+    for (uint32_t seed : {0u, 99u}) {
+        for (int round = 0; round < 2; ++round) {
+            EngineOptions options;
+            options.randomSeed = seed;
+            Engine engine(options);
+            Random fresh(seed ? seed : Random::kDefaultSeed);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(Random::Shared().Range(0, 1000), fresh.Range(0, 1000)) << seed;
+            EXPECT_EQ(&Random::Shared(), &engine.SharedRandom());
+            Random::Shared().Seed(7);  // stays with this engine
+        }
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(ParticleSystemTest, TemplateSetsTheEffect) {
     std::string error;
     auto tpl = ObjectTemplate::Parse(Json::parse(R"({"format": 1, "root": {"name": "Shatter", "components": [
         {"type": "ParticleSystem", "fields": {"burstCount": 7, "startLifetime": [0.2, 0.2], "shape": "Cone",
-          "gravity": [0, -9.81], "sprite": "sparkle", "stopAction": "Destroy", "sortingLayerName": "OG"}}]}})"),
+          "gravity": [0, -9.81], "sprite": "star", "stopAction": "Destroy", "sortingLayerName": "OG"}}]}})"),
                                      "shatter", error);
     ASSERT_NE(tpl, nullptr) << error;
     Ref<GameObject> fx = Instantiate(*tpl);

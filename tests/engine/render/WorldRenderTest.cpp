@@ -428,7 +428,7 @@ TEST_F(WorldRenderTest, TemplatesNameShapesMaterialsAndMasks) {
             {"type": "SpriteRenderer", "fields": {"sprite": {"shape": {"size": [4, 3], "cornerRadius": 0.3,
                  "holes": [[1.2, 0]], "holeRadius": 0.5}}, "color": [0.1, 0.3, 1, 0.7],
                  "sortingLayerName": "L3", "sortingOrder": 1000}},
-            {"type": "SpriteMask", "fields": {"sprite": "slot_mask", "isCustomRangeActive": true,
+            {"type": "SpriteMask", "fields": {"sprite": "circle", "isCustomRangeActive": true,
                  "frontSortingLayerName": "L3", "frontSortingOrder": 999,
                  "backSortingLayerName": "L3", "backSortingOrder": 997}}]},
         {"name": "Shadow", "components": [

@@ -37,7 +37,7 @@ TEST_F(UIRenderTest, PanelButtonAndOutlinedTitle) {
     const Rgba8 bg = background();
     // A sliced card much wider than its sprite: corners keep the sprite's rounding.
     UIImage* panel = Plain("Panel", {540, 960}, {800, 300}, Color::FromBytes(255, 120, 120));
-    panel->sprite = DefaultSprites().Get("panel");
+    panel->sprite = DefaultSprites().Get("rounded_rect_48");
     panel->type = ImageType::Sliced;
     // An outlined bold title above it.
     RectTransform* titleRt = Box("Title", {540, 1300}, {600, 160});
@@ -50,7 +50,7 @@ TEST_F(UIRenderTest, PanelButtonAndOutlinedTitle) {
     title->outlineWidth = 6;
     // A green button with a label.
     UIImage* face = Plain("Button", {540, 500}, {400, 140}, Color::FromBytes(80, 200, 90));
-    face->sprite = DefaultSprites().Get("button");
+    face->sprite = DefaultSprites().Get("rounded_rect_32");
     face->type = ImageType::Sliced;
     face->gameObject()->AddComponent<Button>();
     auto* label = Box("Label", face->transform(), {540, 500}, {400, 140})->gameObject()->AddComponent<Text>();
@@ -99,7 +99,7 @@ TEST_F(UIRenderTest, SlicedImageBetweenPixelsHasNoSeams) {
     const Rgba8 bg = background();
     // A shrunk button lands its slice lines between pixels.
     UIImage* face = Plain("Button", {540.3f, 960.4f}, {330, 130}, Color::FromBytes(80, 200, 90));
-    face->sprite = DefaultSprites().Get("button");
+    face->sprite = DefaultSprites().Get("rounded_rect_32");
     face->type = ImageType::Sliced;
     face->transform()->SetLocalScale({0.94f, 0.94f, 1});
     Image f = Render();

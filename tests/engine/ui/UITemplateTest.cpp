@@ -24,7 +24,7 @@ const char* kScreen = R"({
     "children": [
       {"name": "Card", "rect": {"sizeDelta": [800, 900]},
        "components": [
-         {"type": "UIImage", "fields": {"sprite": "panel", "type": "Sliced", "color": "#FFF4E0"}},
+         {"type": "UIImage", "fields": {"sprite": "rounded_rect_48", "type": "Sliced", "color": "#FFF4E0"}},
          {"type": "CanvasGroup", "fields": {"alpha": 1, "interactable": true, "blocksRaycasts": true}}],
        "children": [
          {"name": "Title", "rect": {"anchoredPosition": [0, 380], "sizeDelta": [700, 120]},
@@ -44,7 +44,7 @@ const char* kScreen = R"({
              "components": [{"type": "UIImage", "fields": {"sprite": "circle"}}]}]},
          {"name": "Reset", "rect": {"anchoredPosition": [0, -300], "sizeDelta": [360, 120]},
           "components": [
-            {"type": "UIImage", "fields": {"sprite": "button", "type": "Sliced", "color": [1, 0.6, 0.2, 1]}},
+            {"type": "UIImage", "fields": {"sprite": "rounded_rect_32", "type": "Sliced", "color": [1, 0.6, 0.2, 1]}},
             {"type": "Button", "fields": {"targetGraphic": {"ref": "Card/Reset", "component": "UIImage"},
               "pressedColor": [0.8, 0.8, 0.8, 1],
               "onClick": [{"ref": "Card/Music", "component": "Slider", "method": "SetValue", "arg": 0.25}]}}]},

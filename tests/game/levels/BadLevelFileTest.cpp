@@ -48,6 +48,18 @@ Json GoodLevel() {
 }
 
 Json& Panel(Json& level) { return level["root"]["children"][0]["children"][0]; }
+Json& PanelShape(Json& level) { return Panel(level)["components"][1]["fields"]["shape"]; }
+Json& BodyShape(Json& level) { return Panel(level)["children"][0]["components"][0]["fields"]["sprite"]["shape"]; }
+Json& FirstSlot(Json& level) { return Panel(level)["children"][2]; }
+
+// The level as text after a change to its document.
+std::function<std::string()> Changed(std::function<void(Json&)> change) {
+    return [change] {
+        Json doc = GoodLevel();
+        change(doc);
+        return doc.dump();
+    };
+}
 
 std::string Nest(int depth, const std::string& open, const std::string& inner, const std::string& close) {
     std::string s;
@@ -104,6 +116,42 @@ TEST_F(BadLevelFileTest, EachIsRefusedWholeWithOneLineAndTheGameGoesOn) {
              return doc.dump();
          },
          "objects"},
+        {"two layer managers on the root",
+         Changed([](Json& j) { j["root"]["components"].push_back({{"type", "QZ_LayersManager"}}); }), "2 QZ_LayersManager"},
+        {"a layer manager on a layer",
+         Changed([](Json& j) { j["root"]["children"][0]["components"].push_back({{"type", "QZ_LayersManager"}}); }),
+         "2 QZ_LayersManager"},
+        {"negative hole radius of the collider", Changed([](Json& j) { PanelShape(j)["holeRadius"] = -0.3; }), "holeRadius"},
+        {"negative hole radius of the glass", Changed([](Json& j) { BodyShape(j)["holeRadius"] = -0.3; }), "holeRadius"},
+        {"zero scale of a screw hole",
+         Changed([](Json& j) { FirstSlot(j)["transform"]["scale"] = Json::array({0, 0, 1}); }), "transform.scale"},
+        {"panel far away", Changed([](Json& j) { Panel(j)["transform"]["position"] = Json::array({1e30, 0}); }),
+         "transform.position"},
+        {"rotation beyond float range", Changed([](Json& j) { Panel(j)["transform"]["rotation"] = 1e39; }), "transform.rotation"},
+        {"segments near 2^31",
+         Changed([](Json& j) {
+             PanelShape(j)["kind"] = "circle";
+             PanelShape(j)["segments"] = 2147483647;
+         }),
+         "segments"},
+        {"collider outline with a huge coordinate",
+         Changed([](Json& j) {
+             Json& fields = Panel(j)["components"][1]["fields"];
+             fields.erase("shape");
+             fields["paths"] = Json::parse("[[[-1.5, -0.5], [1e30, -0.5], [1.5, 0.5], [-1.5, 0.5]]]");
+         }),
+         "not finite or beyond"},
+        {"glass outline with a huge coordinate", Changed([](Json& j) { BodyShape(j)["size"] = Json::array({3e30, 1}); }),
+         "size"},
+        {"glass with more holes than a shape holds",
+         Changed([](Json& j) {
+             Json holes = Json::array();
+             for (int i = 0; i < 200000; ++i) holes.push_back(Json::array({0, 0}));
+             BodyShape(j)["holes"] = holes;
+         }),
+         "holes"},
+        {"body's gravity scale huge", Changed([](Json& j) { Panel(j)["components"][0]["fields"]["gravityScale"] = 1e30; }),
+         "gravity scale"},
         {"a file far larger than any level",
          [] { return GoodLevel().dump() + std::string(ke::kMaxJsonFileBytes, ' '); }, "bytes"},
     };
@@ -116,7 +164,7 @@ TEST_F(BadLevelFileTest, EachIsRefusedWholeWithOneLineAndTheGameGoesOn) {
         LoadLevel(n, 0.3f);
         EXPECT_EQ(log.Count(ke::LogLevel::Error), 1);
         std::string line = log.Lines().empty() ? "" : log.Lines().back().text;
-        EXPECT_TRUE(log.Contains(ke::LogLevel::Error, path + ".json")) << line;
+        EXPECT_TRUE(log.Contains(ke::LogLevel::Error, path)) << line;
         EXPECT_TRUE(log.Contains(ke::LogLevel::Error, c.fragment)) << line;
         EXPECT_TRUE(Screws().empty());
         EXPECT_TRUE(NoLevelToastShown());

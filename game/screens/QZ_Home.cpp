@@ -1,0 +1,164 @@
+#include "game/screens/QZ_Home.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/tween/Tweens.h"
+#include "game/board/QZ_GameManager.h"
+#include "game/core/InfoMaster.h"
+#include "game/core/Popup_Message.h"
+#include "game/core/QZ_HapticsManager.h"
+#include "game/core/QZ_StatsData.h"
+#include "game/core/QZ_ToastManager.h"
+#include "game/core/ResourceLoader.h"
+#include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_Popup_SpecialLevel.h"
+#include "game/screens/QZ_Popup_SpecialLevels.h"
+#include "game/screens/QZ_SceneManager.h"
+#include "game/screens/QZ_StageSelect_Type2.h"
+#include "game/screens/QZ_TopBar.h"
+
+namespace kelvorn {
+
+KE_REGISTER_COMPONENT(QZ_Home);
+
+void QZ_Home::Reflect(ke::TypeBuilder<QZ_Home>& t) {
+    t.Field("btn_removeAds1", &QZ_Home::btn_removeAds1)
+        .Field("btn_daily", &QZ_Home::btn_daily)
+        .Field("_rect_btnPlay", &QZ_Home::_rect_btnPlay)
+        .Field("_textPlay", &QZ_Home::_textPlay)
+        .Field("_indicator_disconnected", &QZ_Home::_indicator_disconnected)
+        .Field("btnSaveBundle", &QZ_Home::btnSaveBundle)
+        .Field("btnStarterBundle", &QZ_Home::btnStarterBundle)
+        .Field("btnBasicBundle", &QZ_Home::btnBasicBundle)
+        .Method("Click_Play", &QZ_Home::Click_Play)
+        .Method("Click_PlayWooden", &QZ_Home::Click_PlayWooden)
+        .Method("Click_PlaySpcecial", &QZ_Home::Click_PlaySpcecial)
+        .Method("Click_Special", &QZ_Home::Click_Special)
+        .Method("Click_RemoveAds", &QZ_Home::Click_RemoveAds)
+        .Method("Click_Daily7", &QZ_Home::Click_Daily7);
+}
+
+namespace {
+void PlayTap() {
+    if (QZ_HapticsManager* s = QZ_HapticsManager::instance.Get()) s->PlayButtonTap();
+}
+
+void Toast(const std::string& text, TOAST_COLOR color) {
+    if (QZ_ToastManager* toasts = QZ_ToastManager::instance.Get()) toasts->ShowToast(text, color);
+}
+
+bool IsConnected() { return ke::Application::InternetReachability() != ke::NetworkReachability::NotReachable; }
+
+QZ_Commons* Hub() { return QZ_Commons::instance.Get(); }
+}  // namespace
+
+void QZ_Home::Start() { SetUI(); }
+
+void QZ_Home::Show() {
+    leaving_ = false;
+    gameObject()->SetActive(true);
+    slide_.Kill();
+    float centre = static_cast<float>(static_cast<int>(ke::Application::ScreenSize().x) / 2);
+    slide_ = ke::Tweens::Sequence();
+    slide_.Append(ke::DOMoveX(transform(), centre, 0.5f));
+    slide_.SetEase(ke::Ease::InOutCirc);
+    slide_.SetTarget(ke::Ref<ke::Object>(this));
+    // The coins won since the last visit stay banked in _CoinsTemp until the
+    // fly-by that credits them exists; nothing is lost meanwhile.
+    slide_.OnComplete([this] { SetUI(); });
+}
+
+void QZ_Home::Hide() {
+    leaving_ = true;
+    slide_.Kill();
+    float out = 2 * ke::Application::ScreenSize().x;
+    slide_ = ke::Tweens::Sequence();
+    slide_.Append(ke::DOMoveX(transform(), out, 0.5f));
+    slide_.SetEase(ke::Ease::InOutCirc);
+    slide_.SetTarget(ke::Ref<ke::Object>(this));
+    slide_.OnComplete([this] { gameObject()->SetActive(false); });
+}
+
+void QZ_Home::SetUI() {
+    if (ke::GameObject* b = btn_removeAds1.Get()) b->SetActive(!QZ_StatsData::_AdRemoved());
+    if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) bar->Set_AddButtons(true);
+    SetWifiIndicator();
+    // The offer buttons wait for the shop's catalogue; they stay as the scene has them.
+    if (ke::Text* t = _textPlay.Get()) t->text = fmt::format("Level {}", QZ_StatsData::_LevelOn());
+    if (QZ_StageSelect_Type2* path = QZ_StageSelect_Type2::instance.Get()) path->SetList();
+    if (QZ_GameManager* gm = QZ_GameManager::instance.Get()) {
+        if (gm->isSpecialLevel) {
+            gm->isSpecialLevel = false;
+            Click_Special();
+        }
+        gm->isWooden = false;
+    }
+    int special = QZ_StatsData::_SplLevelOn();
+    if ((QZ_StatsData::_LevelOn() + special) % 3 == 0 &&
+        ResourceLoader::ResourceExists<ke::ObjectTemplate>(fmt::format("SP/SP{}", special)))
+        if (QZ_Commons* hub = Hub())
+            if (QZ_Popup_SpecialLevel* offer = hub->popupSpecialLevel.Get()) offer->Show();
+}
+
+void QZ_Home::SetWifiIndicator() {
+    if (ke::GameObject* indicator = _indicator_disconnected.Get()) indicator->SetActive(!IsConnected());
+}
+
+void QZ_Home::Click_Play() {
+    Unified_LoadGame(fmt::format("Ni/Ni{}", QZ_StatsData::_LevelOn()), InfoMaster::Instance()->scene_game);
+}
+
+void QZ_Home::Click_PlayWooden() {
+    Unified_LoadGame(fmt::format("WD/WD{}", QZ_StatsData::_WoodenLevelOn()), InfoMaster::Instance()->scene_wooden);
+}
+
+void QZ_Home::Click_PlaySpcecial() {
+    Unified_LoadGame(fmt::format("SP/SP{}", QZ_StatsData::_SplLevelOn()), InfoMaster::Instance()->scene_special);
+}
+
+void QZ_Home::Unified_LoadGame(const std::string& levelPath, const std::string& sceneName) {
+    QZ_SceneManager* sm = QZ_SceneManager::instance.Get();
+    // A second tap while the first start is under way (the panel sliding
+    // out, the level loading) starts nothing more.
+    if (leaving_ || (sm && sm->IsSwitching())) return;
+    if (!ResourceLoader::ResourceExists<ke::ObjectTemplate>(levelPath)) {
+        Toast("Levels Completed! New Level on the way.", TOAST_COLOR::BLACK);
+        PlayTap();
+        return;
+    }
+    if (!QZ_StatsData::_AdRemoved() && !IsConnected()) {
+        Toast("No internet connection", TOAST_COLOR::RED);
+        return;
+    }
+    if (QZ_StatsData::_Energy() <= 0) {
+        if (Popup_Message* box = Popup_Message::instance.Get())
+            box->ShowMessage("No Enengy", "Get more from Shop Now!", "Sure", MESSAGE_ACTIONS::SHOP);
+        PlayTap();
+        return;
+    }
+    sm->LoadCustomScene(sceneName);
+    if (QZ_Commons* hub = Hub()) hub->ShowGame();
+    PlayTap();
+}
+
+void QZ_Home::Click_Special() {
+    if (QZ_StatsData::_SplLevelOn() <= 0) {
+        Toast("Complete pending task to unlock Special Levels", TOAST_COLOR::RED);
+        return;
+    }
+    if (QZ_Commons* hub = Hub())
+        if (QZ_Popup_SpecialLevels* list = hub->popupSpecialLevels.Get()) list->Show();
+}
+
+void QZ_Home::Click_RemoveAds() {
+    // The remove-ads offer opens here once the offer popups exist.
+    PlayTap();
+}
+
+void QZ_Home::Click_Daily7() {
+    // The seven-day reward opens here once it exists.
+    PlayTap();
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,461 @@
+// The game as a player meets it, through the scene builders the app uses:
+// splash, title and home scenes, the first-run defaults, the hub's launch
+// decision, the pans between the home view and the play area, the energy
+// rule of restart and leave, and one level from home and back.
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "game/authoring/offline/AutoPlayer.h"
+#include "game/board/QZ_GameManager.h"
+#include "game/core/InfoMaster.h"
+#include "game/core/QZ_Global.h"
+#include "game/core/QZ_StatsData.h"
+#include "game/core/QZ_TimeManager.h"
+#include "game/core/Popup_Message.h"
+#include "game/core/QZ_Toast.h"
+#include "game/core/ResourceLoader.h"
+#include "game/scenes/StartScenes.h"
+#include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_Home.h"
+#include "game/screens/QZ_LvlBtn.h"
+#include "game/screens/QZ_Popup_SpecialLevel.h"
+#include "game/screens/QZ_Popup_SpecialLevels.h"
+#include "game/screens/QZ_StageSelect_Type2.h"
+#include "game/screens/QZ_Popup_Victory.h"
+#include "game/screens/QZ_SceneManager.h"
+#include "game/screens/QZ_SpriteBg.h"
+#include "game/screens/QZ_TopBar.h"
+#include "tests/support/GameTest.h"
+
+namespace kelvorn {
+namespace {
+
+using ke::test::StepFrames;
+using ke::test::StepSeconds;
+
+class RecordedVictory : public QZ_Popup_Victory {};
+
+class StartUpTest : public ke::test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        clock = &engine->UseManualClock();
+        Online(true);
+    }
+    void Online(bool online) {
+        ke::Application::SetReachabilityOverride(online ? ke::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                        : ke::NetworkReachability::NotReachable);
+    }
+    // A launch up to the home scene's first frames.
+    void Launch() {
+        StartGame(standIns);
+        StepSeconds(0.3f, 0.02f);
+    }
+    // The app closed and opened again on the same store.
+    void Relaunch() {
+        ke::DateTime now = clock->UtcNow();
+        engine.reset();
+        engine = std::make_unique<ke::Engine>();
+        clock = &engine->UseManualClock(now);
+        Online(true);
+    }
+    bool ToastShown(const std::string& text) const {
+        for (QZ_Toast* t : engine->FindObjectsOfType<QZ_Toast>(true))
+            if (t->_text && t->_text->text == text) return true;
+        return false;
+    }
+    QZ_Commons* Hub() const { return QZ_Commons::instance.Get(); }
+    QZ_Home* Home() const { return Hub() ? Hub()->_menu_Home.Get() : nullptr; }
+    float CameraX() const { return ke::Camera::main()->transform()->position().x; }
+    const std::vector<std::string>& Loaded() const { return QZ_SceneManager::instance->loadedScenes; }
+    // The home view as the player sees it when it has settled.
+    void ExpectHomeView() const {
+        EXPECT_TRUE(Hub()->onHome);
+        EXPECT_FLOAT_EQ(CameraX(), QZ_Commons::kHomeX);
+        ASSERT_TRUE(Home());
+        EXPECT_TRUE(Home()->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(Home()->transform()->position().x, 540);
+    }
+    void ExpectPlayView() const {
+        EXPECT_FALSE(Hub()->onHome);
+        EXPECT_FLOAT_EQ(CameraX(), QZ_Commons::kPlayX);
+        ASSERT_TRUE(Home());
+        EXPECT_FALSE(Home()->gameObject()->activeSelf());
+    }
+
+    StandIns standIns;
+    ke::ManualWallClock* clock = nullptr;
+};
+
+TEST_F(StartUpTest, SplashThenTitleThenHomeWithinTwoTenthsOfASecondAndTheLoads) {
+    QZ_StatsData::_LevelOn(2);
+    StartGame();
+    EXPECT_EQ(engine->ActiveSceneName(), "Splash");
+    // The scene manager, the app information and the saved times are there
+    // from the splash on, and kept across the loads.
+    StepFrames(1, 0.02f);
+    ke::Ref<QZ_SceneManager> manager = QZ_SceneManager::instance;
+    ke::Ref<QZ_TimeManager> times = QZ_TimeManager::instance;
+    ASSERT_TRUE(manager && times && InfoMaster::instance);
+    StepSeconds(0.08f, 0.02f);
+    EXPECT_EQ(engine->ActiveSceneName(), "Splash");
+    StepSeconds(0.04f, 0.02f);
+    EXPECT_EQ(engine->ActiveSceneName(), "Title");
+    StepSeconds(0.12f, 0.02f);
+    EXPECT_EQ(engine->ActiveSceneName(), "Home");
+    EXPECT_EQ(QZ_SceneManager::instance.Get(), manager.Get());
+    EXPECT_EQ(QZ_TimeManager::instance.Get(), times.Get());
+    EXPECT_EQ(engine->LoadedSceneCount(), 1);
+}
+
+TEST_F(StartUpTest, TheFirstRunDefaultsComeOnceAndASecondLaunchKeepsThePlayersChoices) {
+    QZ_StatsData::_LevelOn(2);
+    Launch();
+    EXPECT_TRUE(QZ_StatsData::_WelcomeUser());
+    EXPECT_TRUE(QZ_StatsData::_Haptics());
+    EXPECT_TRUE(QZ_StatsData::_Notifications());
+    std::optional<ke::DateTime> origin = QZ_TimeManager::instance->GetSavedTime(QZ_Global::KEY_DAILY);
+    ASSERT_TRUE(origin);
+    EXPECT_EQ(*origin, clock->UtcNow());
+
+    QZ_StatsData::_Haptics(false);
+    QZ_StatsData::_Notifications(false);
+    clock->Advance(ke::TimeSpan::FromHours(30));
+    Relaunch();
+    Launch();
+    EXPECT_FALSE(QZ_StatsData::_Haptics());
+    EXPECT_FALSE(QZ_StatsData::_Notifications());
+    EXPECT_EQ(QZ_TimeManager::instance->GetSavedTime(QZ_Global::KEY_DAILY), origin);
+    EXPECT_EQ(QZ_Global::_today, 1);
+}
+
+TEST_F(StartUpTest, AFirstRunOnlineStartsLevelOneByItself) {
+    Launch();
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
+    StepSeconds(1.0f, 0.02f);
+    ExpectPlayView();
+    EXPECT_FALSE(QZ_SpriteBg::instance->_bg->activeSelf());
+    EXPECT_EQ(QZ_StatsData::_Energy(), 5);  // starting a level spends nothing
+}
+
+TEST_F(StartUpTest, AFirstRunOfflineSaysSoAndLeavesTheHomeScreenShowing) {
+    Online(false);
+    Launch();
+    StepSeconds(1.0f, 0.02f);
+    EXPECT_TRUE(ToastShown("No internet connection"));
+    EXPECT_TRUE(Loaded().empty());
+    ExpectHomeView();
+    // Neither view was asked for: the scene stays as it was built.
+    EXPECT_FALSE(QZ_SpriteBg::instance->movingBg->activeSelf());
+}
+
+TEST_F(StartUpTest, ALaterLaunchShowsTheHomeScreen) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    StepSeconds(0.6f, 0.02f);
+    ExpectHomeView();
+    // The home view's background came with it, its moving layer too.
+    EXPECT_TRUE(QZ_SpriteBg::instance->_bg->activeSelf());
+    EXPECT_TRUE(QZ_SpriteBg::instance->movingBg->activeSelf());
+    EXPECT_TRUE(Loaded().empty());
+}
+
+TEST_F(StartUpTest, APanStartedWhileTheOtherRunsReplacesIt) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    StepSeconds(0.6f, 0.02f);
+    struct Case {
+        const char* name;
+        bool firstToGame;
+        float after;
+    };
+    for (Case c : {Case{"home during the wait", true, 0.3f}, Case{"home during the camera move", true, 0.7f},
+                   Case{"game during the home pan", false, 0.2f}}) {
+        SCOPED_TRACE(c.name);
+        if (c.firstToGame) {
+            Hub()->ShowGame();
+            StepSeconds(c.after, 0.02f);
+            Hub()->ShowHome();
+            StepSeconds(1.2f, 0.02f);
+            ExpectHomeView();
+        } else {
+            Hub()->ShowGame();
+            StepSeconds(1.2f, 0.02f);
+            Hub()->ShowHome();
+            StepSeconds(c.after, 0.02f);
+            Hub()->ShowGame();
+            StepSeconds(1.2f, 0.02f);
+            ExpectPlayView();
+            Hub()->ShowHome();
+            StepSeconds(0.6f, 0.02f);
+        }
+    }
+}
+
+TEST_F(StartUpTest, RestartAndLeaveSpendOneEnergyUnlessInfiniteEnergyRuns) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    struct Case {
+        const char* name;
+        bool leave;
+        bool infinite;
+        int energy;
+        int energyAfter;
+        bool refillStamped;
+    };
+    for (Case c : {Case{"restart", false, false, 3, 2, true}, Case{"leave", true, false, 3, 2, true},
+                   Case{"restart at zero", false, false, 0, 0, true}, Case{"leave, infinite", true, true, 3, 3, false},
+                   Case{"restart, infinite", false, true, 4, 4, false}}) {
+        SCOPED_TRACE(c.name);
+        QZ_TimeManager::instance->RemoveTime(QZ_Global::EnergyRefil_Key);
+        QZ_TopBar::instance->_energy->isInfinite = c.infinite;
+        QZ_StatsData::_Energy(c.energy);
+        QZ_SceneManager::instance->LoadCustomScene("Game");
+        StepFrames(3, 0.02f);
+        if (c.leave) {
+            Hub()->Click_LeaveGame();
+        } else {
+            Hub()->Restart();
+        }
+        EXPECT_EQ(QZ_StatsData::_Energy(), c.energyAfter);
+        EXPECT_EQ(QZ_TimeManager::instance->GetSavedTime(QZ_Global::EnergyRefil_Key).has_value(), c.refillStamped);
+        StepSeconds(0.6f, 0.02f);
+        EXPECT_EQ(Loaded(), c.leave ? std::vector<std::string>{} : std::vector<std::string>{"Game"});
+        QZ_SceneManager::instance->UnloadAllScenes();
+        StepFrames(3, 0.02f);
+    }
+}
+
+TEST_F(StartUpTest, ASecondLeaveWhileTheFirstRunsSpendsNothingMore) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    QZ_SceneManager::instance->LoadCustomScene("Game");
+    StepFrames(3, 0.02f);
+    Hub()->Click_LeaveGame();
+    Hub()->Click_LeaveGame();
+    EXPECT_EQ(QZ_StatsData::_Energy(), 4);
+    StepSeconds(0.6f, 0.02f);
+    EXPECT_TRUE(Loaded().empty());
+    ExpectHomeView();
+}
+
+TEST_F(StartUpTest, LevelOneIsPlayedFromLaunchToTheVictoryAndALeftLevelGoesHome) {
+    standIns.Use<QZ_Popup_Victory, RecordedVictory>();
+    Launch();
+    StepSeconds(1.0f, 0.02f);
+    ExpectPlayView();
+    AutoPlayResult result = PlayLoadedLevel();
+    ASSERT_TRUE(result.won) << result.reason;
+    EXPECT_GT(result.taps, 0);
+    StepSeconds(1.0f, 0.02f);
+    EXPECT_EQ(Hub()->popupVictory->shownCount, 1);
+
+    // The same level again, then left half way: one energy, home, no level scene.
+    QZ_SceneManager::instance->UnloadAllScenes();
+    StepFrames(3, 0.02f);
+    Hub()->ShowHome();
+    StepSeconds(0.6f, 0.02f);
+    Home()->Click_Play();
+    StepSeconds(1.2f, 0.02f);
+    ExpectPlayView();
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
+    Hub()->Click_LeaveGame();
+    StepSeconds(0.6f, 0.02f);
+    EXPECT_EQ(QZ_StatsData::_Energy(), 4);
+    EXPECT_TRUE(Loaded().empty());
+    EXPECT_EQ(engine->FindLoadedScene("Game"), nullptr);
+    ExpectHomeView();
+}
+
+// ---- the home screen and the level lists ----
+
+TEST_F(StartUpTest, EveryStartFromHomeMakesItsChecksInOrder) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    StepSeconds(0.6f, 0.02f);
+    struct Case {
+        const char* name;
+        const char* path;
+        bool online;
+        bool adsRemoved;
+        int energy;
+        const char* toast;  // or nullptr
+        bool message;
+        bool loads;
+    };
+    for (Case c : {Case{"no template", "Ni/Ni99999", false, false, 0, "Levels Completed! New Level on the way.", false, false},
+                   Case{"offline", "Ni/Ni7", false, false, 0, "No internet connection", false, false},
+                   Case{"offline, ads removed, no energy", "Ni/Ni7", false, true, 0, nullptr, true, false},
+                   Case{"no energy", "Ni/Ni7", true, false, 0, nullptr, true, false},
+                   Case{"offline, ads removed", "Ni/Ni7", false, true, 2, nullptr, false, true},
+                   Case{"all good", "Ni/Ni7", true, false, 1, nullptr, false, true}}) {
+        SCOPED_TRACE(c.name);
+        Online(c.online);
+        QZ_StatsData::_AdRemoved(c.adsRemoved);
+        QZ_StatsData::_Energy(c.energy);
+        Home()->Unified_LoadGame(c.path, "Game");
+        StepFrames(2, 0.02f);
+        if (c.toast) {
+            EXPECT_TRUE(ToastShown(c.toast));
+        }
+        Popup_Message* box = Popup_Message::instance.Get();
+        EXPECT_EQ(box->_parent->activeSelf(), c.message);
+        if (c.message) {
+            EXPECT_EQ(box->_title->text, "No Enengy");
+            EXPECT_EQ(box->_message->text, "Get more from Shop Now!");
+            EXPECT_EQ(box->_button->text, "Sure");
+            EXPECT_EQ(box->_action, MESSAGE_ACTIONS::SHOP);
+            box->Hide();
+        }
+        EXPECT_EQ(Loaded(), c.loads ? std::vector<std::string>{"Game"} : std::vector<std::string>{});
+        EXPECT_EQ(QZ_StatsData::_Energy(), c.energy);
+        if (c.loads) {
+            StepSeconds(1.1f, 0.02f);
+            ExpectPlayView();
+            QZ_SceneManager::instance->UnloadAllScenes();
+            Hub()->ShowHome();
+        }
+        StepSeconds(1.0f, 0.02f);
+        for (QZ_Toast* t : engine->FindObjectsOfType<QZ_Toast>(true)) ke::Destroy(t->gameObject());
+        StepFrames(1, 0.02f);
+    }
+}
+
+TEST_F(StartUpTest, ASecondTapOnPlayWhileTheFirstStartRunsLoadsNothingMore) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    StepSeconds(0.6f, 0.02f);
+    Home()->Click_Play();
+    StepFrames(1, 0.02f);
+    ke::Scene* level = engine->FindLoadedScene("Game");
+    ASSERT_TRUE(level);
+    Home()->Click_Play();
+    StepFrames(2, 0.02f);
+    Home()->Click_Play();
+    StepSeconds(1.2f, 0.02f);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
+    EXPECT_EQ(engine->FindLoadedScene("Game"), level);
+    EXPECT_EQ(engine->LoadedSceneCount(), 2);
+}
+
+TEST_F(StartUpTest, TheLevelPathStartsAtTheCurrentLevelAndOnlyItStarts) {
+    QZ_StatsData::_LevelOn(12);
+    Launch();
+    StepSeconds(0.6f, 0.02f);
+    QZ_StageSelect_Type2* path = QZ_StageSelect_Type2::instance.Get();
+    ASSERT_TRUE(path);
+    ASSERT_GE(path->items.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        QZ_LvlBtn* b = path->items[i].Get();
+        EXPECT_EQ(b->levelNumber, 12 + static_cast<int>(i));
+        EXPECT_EQ(b->_levelNumber->text, std::to_string(12 + i));
+        EXPECT_FLOAT_EQ(b->_levelNumber->color.a, i == 0 ? 1.0f : 0.45f);
+        EXPECT_EQ(b->_bg->sprite, i == 0 ? path->img_Active : path->img_Locked);
+        EXPECT_EQ(b->_glow->activeSelf(), i == 0);
+        EXPECT_EQ(b->_lock->activeSelf(), i != 0);
+        EXPECT_FALSE(b->_check->activeSelf());
+    }
+    path->items[1]->OnClick();
+    StepFrames(2, 0.02f);
+    EXPECT_TRUE(Loaded().empty());
+    path->items[0]->OnClick();
+    StepFrames(2, 0.02f);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
+}
+
+TEST_F(StartUpTest, TheSpecialListShowsPassedCurrentAndLockedLevels) {
+    QZ_StatsData::_LevelOn(8);
+    QZ_StatsData::_SplLevelOn(2);
+    Launch();
+    StepSeconds(0.6f, 0.02f);
+    Home()->Click_Special();
+    QZ_Popup_SpecialLevels* list = Hub()->popupSpecialLevels.Get();
+    ASSERT_TRUE(list->gameObject()->activeSelf());
+    struct Row {
+        int index;
+        ke::SpriteRef sprite;
+        bool check, glow, lock;
+    };
+    for (Row r : {Row{0, list->img_Passed, true, false, false}, Row{1, list->img_Active, false, true, false},
+                  Row{2, list->img_Locked, false, false, true}}) {
+        SCOPED_TRACE(r.index);
+        QZ_LvlBtn* b = list->items[static_cast<size_t>(r.index)].Get();
+        EXPECT_EQ(b->levelNumber, r.index + 1);
+        EXPECT_EQ(b->_bg->sprite, r.sprite);
+        EXPECT_EQ(b->_check->activeSelf(), r.check);
+        EXPECT_EQ(b->_glow->activeSelf(), r.glow);
+        EXPECT_EQ(b->_lock->activeSelf(), r.lock);
+        EXPECT_FLOAT_EQ(b->_levelNumber->color.a, 1.0f);
+    }
+    EXPECT_FALSE(ToastShown("Levels Completed! Sending NEW Levels Soon."));
+    // The current special level starts from its button, and the list closes.
+    list->items[1]->OnClick();
+    StepFrames(2, 0.02f);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"GameSpecial"});
+    EXPECT_FALSE(list->gameObject()->activeSelf());
+}
+
+TEST_F(StartUpTest, TheSpecialListIsClosedUntilTheTaskAndSaysWhenEveryLevelIsPlayed) {
+    QZ_StatsData::_LevelOn(8);
+    Launch();
+    StepSeconds(0.6f, 0.02f);
+    Home()->Click_Special();
+    EXPECT_TRUE(ToastShown("Complete pending task to unlock Special Levels"));
+    EXPECT_FALSE(Hub()->popupSpecialLevels->gameObject()->activeSelf());
+    QZ_StatsData::_SplLevelOn(ResourceLoader::ResourceCount<ke::ObjectTemplate>("SP/"));
+    Home()->Click_Special();
+    EXPECT_TRUE(Hub()->popupSpecialLevels->gameObject()->activeSelf());
+    EXPECT_TRUE(ToastShown("Levels Completed! Sending NEW Levels Soon."));
+}
+
+TEST_F(StartUpTest, TheSpecialLevelOfferOpensWhenTheLevelsAddUpToAMultipleOfThree) {
+    for (int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        Relaunch();
+        QZ_StatsData::_LevelOn(level);
+        QZ_StatsData::_SplLevelOn(0);
+        Launch();
+        StepSeconds(0.6f, 0.02f);
+        EXPECT_EQ(Hub()->popupSpecialLevel->gameObject()->activeSelf(), level == 3);
+    }
+}
+
+// ---- level switches one at a time ----
+
+TEST_F(StartUpTest, ASwitchAskedForWhileAnotherRunsWaitsForIt) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    QZ_SceneManager* sm = QZ_SceneManager::instance.Get();
+    sm->LoadCustomScene("Game");
+    sm->LoadCustomScene("GameWooden");
+    sm->UnloadAllScenes();
+    EXPECT_TRUE(sm->IsSwitching());
+    StepSeconds(0.3f, 0.02f);
+    // Each ran in turn: the last one left no level scene behind the home view.
+    EXPECT_TRUE(Loaded().empty());
+    EXPECT_EQ(engine->LoadedSceneCount(), 1);
+    EXPECT_FALSE(sm->IsSwitching());
+    sm->LoadCustomScene("Game");
+    sm->LoadCurrentScene();
+    StepSeconds(0.3f, 0.02f);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
+    EXPECT_EQ(engine->LoadedSceneCount(), 2);
+}
+
+TEST_F(StartUpTest, AnUnknownSceneIsNotRecordedAndTheNextSwitchRuns) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    QZ_SceneManager* sm = QZ_SceneManager::instance.Get();
+    sm->LoadCustomScene("NoSuchScene");
+    StepFrames(3, 0.02f);
+    EXPECT_TRUE(Loaded().empty());
+    EXPECT_FALSE(sm->IsSwitching());
+    sm->LoadCustomScene("Game");
+    StepFrames(3, 0.02f);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
+}
+
+}  // namespace
+}  // namespace kelvorn
