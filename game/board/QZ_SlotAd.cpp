@@ -6,6 +6,7 @@
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_ToastManager.h"
 #include "game/services/Ads_Rewarded.h"
+#include "game/services/QZ_AdsManager.h"
 
 namespace kelvorn {
 
@@ -20,7 +21,8 @@ void QZ_SlotAd::Show() { gameObject()->SetActive(true); }
 void QZ_SlotAd::Hide() { gameObject()->SetActive(false); }
 
 void QZ_SlotAd::Click_Ad() {
-    Ads_Rewarded* ads = Ads_Rewarded::instance.Get();
+    QZ_AdsManager* manager = QZ_AdsManager::instance.Get();
+    Ads_Rewarded* ads = manager ? manager->_rewarded.Get() : nullptr;
     if (!ads || !ads->CheckLoaded()) {
         if (QZ_ToastManager* tm = QZ_ToastManager::instance.Get()) tm->ShowToast("Video Ad, Not Ready", TOAST_COLOR::BLACK);
         return;
@@ -36,6 +38,9 @@ void QZ_SlotAd::Click_Ad() {
             if (QZ_InGameTimer* timer = QZ_InGameTimer::instance.Get()) timer->ResumeTimer();
         QZ_SlotAd* ad = me.Get();
         if (!ad) return;
+        // Closed before the reward: the countdown goes on and the place
+        // stays, to be tapped again.
+        if (status == AD_STATUS::CLOSED) return;
         if (status == AD_STATUS::COMPLETED)
             if (QZ_GenericSlotsManager* row = ad->genericSlotsManager.Get()) row->Click_AddSlot();
         ke::Destroy(ad->gameObject());
