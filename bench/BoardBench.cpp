@@ -1,11 +1,12 @@
 // Level load and set-up of the largest board the game allows (15 layers, 60
-// panels, 180 screws) and of the largest shipped level. Times the template
-// parse, the copy and every frame up to the last layer's completion; the
-// 0.1 s the set-up waits costs nothing.
+// panels, 180 screws) and of the largest shipped levels. Times, in CPU time
+// of the game's thread, the template parse, the copy and every frame up to
+// the first fixed step after the last layer's completion; the 0.1 s the
+// set-up waits costs only its idle frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/ShapeSprite.h"
 #include "engine/resources/Resources.h"
 #include "game/board/QZ_ScrewsManager.h"
 #include "game/core/InfoMaster.h"
@@ -25,6 +27,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Milliseconds of CPU this thread has spent: the game runs on one thread,
+// and a busy machine then does not count against the load.
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
 
 kelvorn::LevelPlan BigBoard() {
     kelvorn::LevelPlan plan;
@@ -42,11 +52,12 @@ kelvorn::LevelPlan BigBoard() {
 
 // level 0: the synthetic board above; otherwise the shipped level of that
 // number (Ni98 and Ni99 are the largest). cold: as the first load of the
-// level in the process (physics finishes each distinct shape once). Frames: the load call (the frame
-// the game makes it in), then each fixed step until the layers are complete
-// and have had a step. "worst_ms" is the dearest of those frames, "floor_ms"
-// the physics floor of the level: its finished bodies and pieces made into
-// bare Box2D bodies and stepped once.
+// level in the process (every distinct shape's glass baked and its physics
+// finished once; kept for later loads otherwise). Frames: the load call (the
+// frame the game makes it in), then each fixed step until the layers are
+// complete and have had a step. "total_ms" is their sum, "worst_ms" the
+// dearest of them, "floor_ms" the physics floor of the level: its finished
+// bodies and pieces made into bare Box2D bodies and stepped once.
 void BM_LevelLoadAndSetUp(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     const bool cold = state.range(1) != 0;  // no shape finished by an earlier load
@@ -60,8 +71,6 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
     ke::Prefs::Install(&store);
     size_t screws = 0;
     double load = 0, setup = 0, rest = 0, worst = 0, floor = 0;
-    using Clock = std::chrono::steady_clock;
-    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<ke::Engine>();
@@ -69,25 +78,28 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
         kelvorn::BuildGameHost();
         kelvorn::QZ_StatsData::_LevelOn(level == 0 ? 4 : level);
         ke::Resources::ClearCache();
-        if (cold) ke::PhysicsWorld::ForgetFinishedShapes();
+        if (cold) {
+            ke::PhysicsWorld::ForgetFinishedShapes();
+            ke::ForgetKeptShapeSprites();
+        }
         state.ResumeTiming();
-        auto t0 = Clock::now();
+        const double t0 = CpuMs();
         kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(kelvorn::InfoMaster::instance->scene_game);
-        auto t1 = Clock::now();
-        double frameWorst = ms(t1 - t0);
+        const double t1 = CpuMs();
+        double frameWorst = t1 - t0;
         engine->Step(0.02f);
-        auto t2 = Clock::now();
-        frameWorst = std::max(frameWorst, ms(t2 - t1));
-        auto prev = t2;
+        const double t2 = CpuMs();
+        frameWorst = std::max(frameWorst, t2 - t1);
+        double prev = t2;
         for (int i = 0; i < 7; ++i) {
             engine->Step(0.02f);
-            auto now = Clock::now();
-            frameWorst = std::max(frameWorst, ms(now - prev));
+            const double now = CpuMs();
+            frameWorst = std::max(frameWorst, now - prev);
             prev = now;
         }
-        load += ms(t1 - t0);
-        setup += ms(t2 - t1);
-        rest += ms(prev - t2);
+        load += t1 - t0;
+        setup += t2 - t1;
+        rest += prev - t2;
         worst += frameWorst;
         state.PauseTiming();
         screws = kelvorn::QZ_ScrewsManager::instance->screwsList.size();
@@ -106,10 +118,37 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
     state.counters["load_ms"] = load / n;
     state.counters["setup_ms"] = setup / n;
     state.counters["complete_ms"] = rest / n;
+    state.counters["total_ms"] = (load + setup + rest) / n;
     state.counters["worst_ms"] = worst / n;
     state.counters["floor_ms"] = floor / n;
     ke::Prefs::Install(nullptr);
 }
-BENCHMARK(BM_LevelLoadAndSetUp)->ArgNames({"level", "cold"})->Args({0, 0})->Args({98, 0})->Args({98, 1})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelLoadAndSetUp)->ArgNames({"level", "cold"})->Args({0, 0})->Args({98, 0})->Args({99, 0})->Args({98, 1})->Args({99, 1})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+// The copies of one template a level makes: the shipped screw, as many times
+// as the largest levels hold, each copy woken and then left in the scene.
+void BM_ScrewCopies(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    ke::PrefStore store;
+    store.OpenInMemory();
+    ke::Prefs::Install(&store);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<ke::Engine>();
+        kelvorn::BuildGameHost();
+        auto tpl = ke::Resources::LoadTemplate("Board/Screw");
+        state.ResumeTiming();
+        for (int i = 0; i < copies; ++i) benchmark::DoNotOptimize(ke::Instantiate(tpl, nullptr, ke::Vec3{0.1f * static_cast<float>(i), 0, 0}));
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    ke::Prefs::Install(nullptr);
+}
+BENCHMARK(BM_ScrewCopies)->Arg(75)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

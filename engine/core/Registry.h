@@ -76,7 +76,18 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* obj, const Json& j, ReadContext& ctx)> read;
     std::function<Json(const void* obj, WriteContext& ctx)> write;
+    // Set when the value read depends on the text alone (no reference into
+    // the tree being built): takes the field's value from a read object and
+    // gives what sets that value on another, so later copies of a template
+    // need not decode the text again.
+    std::function<std::function<void(void* to)>(const void* from)> keep;
 };
+
+// Whether a field of type F may take its value from an earlier copy instead
+// of reading its text again (see FieldInfo::keep): codecs of plain values say
+// so with kPlainValue; lists and records are plain when what they hold is.
+template <class F>
+bool PlainValue();
 
 struct MethodInfo {
     std::string name;
@@ -117,6 +128,13 @@ public:
         f.write = [member](const void* obj, WriteContext& ctx) {
             return FieldIO<F>::Write(static_cast<const T*>(obj)->*member, ctx);
         };
+        if constexpr (std::is_copy_constructible_v<F> && std::is_copy_assignable_v<F>)
+            if (PlainValue<F>())
+                f.keep = [member](const void* from) -> std::function<void(void*)> {
+                    return [member, value = static_cast<const T*>(from)->*member](void* to) {
+                        static_cast<T*>(to)->*member = value;
+                    };
+                };
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -235,6 +253,7 @@ void FailNotEnumValue(const std::string& text, ReadContext& ctx);
 
 template <>
 struct FieldIO<bool> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, bool& v, ReadContext& ctx) {
         if (j.is_boolean()) v = j.get<bool>();
         else if (j.is_number_integer()) v = j.get<long long>() != 0;
@@ -245,6 +264,7 @@ struct FieldIO<bool> {
 
 template <class F>
 struct FieldIO<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, F& v, ReadContext& ctx) {
         if (j.is_number_integer()) v = static_cast<F>(j.get<long long>());
         else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
@@ -256,6 +276,7 @@ struct FieldIO<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, b
 
 template <class F>
 struct FieldIO<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, F& v, ReadContext& ctx) {
         if (j.is_number()) v = j.get<F>();
         else ctx.Fail("expected a number, found " + detail::JsonKind(j));
@@ -265,6 +286,7 @@ struct FieldIO<F, std::enable_if_t<std::is_floating_point_v<F>>> {
 
 template <>
 struct FieldIO<std::string> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, std::string& v, ReadContext& ctx) {
         if (j.is_string()) v = j.get<std::string>();
         else if (j.is_null()) v.clear();
@@ -276,6 +298,7 @@ struct FieldIO<std::string> {
 // Enumerations are written by name; a number is accepted on reading.
 template <class E>
 struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, E& v, ReadContext& ctx) {
         if (j.is_string()) {
             E parsed{};
@@ -297,6 +320,7 @@ bool ReadFloats(const Json& j, float* out, int minCount, int maxCount, ReadConte
 
 template <>
 struct FieldIO<Vec2> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, Vec2& v, ReadContext& ctx) {
         float f[2] = {v.x, v.y};
         if (detail::ReadFloats(j, f, 2, 2, ctx)) v = {f[0], f[1]};
@@ -306,6 +330,7 @@ struct FieldIO<Vec2> {
 
 template <>
 struct FieldIO<Vec3> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, Vec3& v, ReadContext& ctx) {
         float f[3] = {v.x, v.y, 0};
         if (detail::ReadFloats(j, f, 2, 3, ctx)) v = {f[0], f[1], f[2]};
@@ -316,12 +341,14 @@ struct FieldIO<Vec3> {
 // Colours: [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct FieldIO<Color> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, Color& v, ReadContext& ctx);
     static Json Write(Color v, WriteContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
 };
 
 template <>
 struct FieldIO<Rect> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, Rect& v, ReadContext& ctx) {
         float f[4] = {};
         if (detail::ReadFloats(j, f, 4, 4, ctx)) v = {f[0], f[1], f[2], f[3]};
@@ -331,6 +358,7 @@ struct FieldIO<Rect> {
 
 template <class F>
 struct FieldIO<std::vector<F>> {
+    static constexpr bool kListOf = true;
     static void Read(const Json& j, std::vector<F>& v, ReadContext& ctx) {
         if (j.is_null()) {
             v.clear();
@@ -354,6 +382,7 @@ struct FieldIO<std::vector<F>> {
 
 template <>
 struct FieldIO<TemplateRef> {
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, TemplateRef& v, ReadContext& ctx) {
         if (j.is_null()) v.path.clear();
         else if (j.is_string()) v.path = j.get<std::string>();
@@ -428,9 +457,25 @@ struct FieldIO<Event<Args...>> {
 // Nested records.
 template <class R>
 struct FieldIO<R, std::enable_if_t<Reflectable<R> && !std::is_base_of_v<Object, R>>> {
+    static constexpr bool kRecord = true;
     static void Read(const Json& j, R& v, ReadContext& ctx) { ReadFields(RecordInfo<R>(), &v, j, ctx); }
     static Json Write(const R& v, WriteContext& ctx) { return WriteFields(RecordInfo<R>(), &v, ctx); }
 };
+
+template <class F>
+bool PlainValue() {
+    if constexpr (requires { FieldIO<F>::kPlainValue; }) {
+        return FieldIO<F>::kPlainValue;
+    } else if constexpr (requires { FieldIO<F>::kListOf; }) {
+        return PlainValue<typename F::value_type>();
+    } else if constexpr (requires { FieldIO<F>::kRecord; }) {
+        for (const FieldInfo& f : RecordInfo<F>().fields)
+            if (!f.keep) return false;
+        return true;
+    } else {
+        return false;
+    }
+}
 
 // ---- registration ----
 

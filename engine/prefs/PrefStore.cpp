@@ -79,6 +79,37 @@ bool LeaveInPlace(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_READONLY;
 }
 
+// Failures that say nothing against the file's contents: it may not be
+// written, a companion file cannot be made, or another program holds it.
+bool MayBeSoundButUnwritable(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_IOERR ||
+           primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Sizes that say a start was killed while it created the store: SQLite had
+// made the file but written nothing yet (the header comes with the switch to
+// WAL, before any value), so nothing was ever in it.
+bool UnfinishedFirstOpen(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) != 0 || ec) return false;
+    const fs::path wal = WithSuffix(file, "-wal");
+    if (!Exists(wal)) return true;
+    return fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) == 0 && !ec;
+}
+
+// SQLite's URI for opening `file` with the given query, the path escaped.
+std::string FileUri(const fs::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
 }  // namespace
 
 PrefStore::PrefStore() = default;
@@ -99,6 +130,12 @@ bool PrefStore::Open(const fs::path& dataDir) {
     }
     const fs::path file = dataDir / kFileName;
 
+    if (UnfinishedFirstOpen(file)) {
+        std::error_code rm;
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(WithSuffix(file, suffix), rm);
+        Log::Info("Preferences: {} was left empty by a start that did not finish; starting it anew", file.string());
+    }
+
     if (!Exists(file)) {
         // A -wal left without its database would be replayed into the new one.
         if ((Exists(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-shm"))) &&
@@ -114,6 +151,13 @@ bool PrefStore::Open(const fs::path& dataDir) {
         const int code = lastCode_;
         CloseDatabase();
         mirror_.clear();
+        // A sound file that may not be written (read-only file or folder,
+        // another program holding it) still shows the player's progress.
+        if (MayBeSoundButUnwritable(code) && ReadWithoutWriting(file)) {
+            Log::Error("Preferences: {} can be read but not written ({}); progress is read from it, and changes this run stay in memory",
+                       file.string(), reason);
+            return false;
+        }
         if (LeaveInPlace(code)) {
             Log::Error("Preferences: cannot use {} ({}); nothing will be saved this run", file.string(), reason);
             OpenInMemory();
@@ -160,6 +204,31 @@ void PrefStore::CloseDatabase() {
     }
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+bool PrefStore::ReadWithoutWriting(const fs::path& file) {
+    // Read-only first, which still sees the -wal; immutable where even that
+    // needs a write (a WAL index in a folder that takes no new file).
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        const std::string uri = FileUri(file, query);
+        int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        bool read = rc == SQLITE_OK;
+        if (read) {
+            sqlite3_extended_result_codes(db_, 1);
+            sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+            read = Validate() && LoadMirror();
+        }
+        CloseDatabase();
+        if (read) {
+            // Writes land in a database that lives as long as this store.
+            if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+                CreateSchema() && PrepareStatements())
+                return true;
+            CloseDatabase();
+        }
+        mirror_.clear();
+    }
+    return false;
 }
 
 bool PrefStore::OpenExisting(const fs::path& file) {

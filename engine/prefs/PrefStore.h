@@ -26,8 +26,11 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     // Opens (or creates) prefs.db in dataDir. A file that is not a sound
-    // store is moved aside and replaced by a fresh one. Returns false when
-    // no file could be used; the store then runs in memory.
+    // store is moved aside and replaced by a fresh one; an empty one (a first
+    // start killed while creating it) is simply created anew. A sound file
+    // that cannot be written is read, and the writes of this run stay in
+    // memory (one error line). Returns false when no file can take writes;
+    // the store then runs in memory.
     bool Open(const std::filesystem::path& dataDir);
     // A database that lives only as long as this store.
     bool OpenInMemory();
@@ -69,6 +72,7 @@ private:
     const Value* Find(std::string_view key) const;
     bool Write(std::string_view key, Value value);
     bool OpenExisting(const std::filesystem::path& file);
+    bool ReadWithoutWriting(const std::filesystem::path& file);
     bool OpenFile(const std::filesystem::path& file, bool mustExist);
     bool Validate();
     bool CreateSchema();

@@ -271,6 +271,11 @@ public:
         }
     }
 
+    void Clear() {
+        index_.clear();
+        lru_.clear();
+    }
+
 private:
     struct Entry {
         ShapeDesc desc;
@@ -332,6 +337,8 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
     cache.Put(desc, sprite);
     return sprite;
 }
+
+void ForgetKeptShapeSprites() { ShapeSpriteCache::Get().Clear(); }
 
 SpriteRef MakeShapeSprite(const PolygonWithHoles& paths) {
     ShapeDesc d;

@@ -68,5 +68,8 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem = nullptr)
 // A sprite from paths given in code (saved templates get them as an outline
 // and hole paths).
 SpriteRef MakeShapeSprite(const PolygonWithHoles& paths);
+// Forgets every kept sprite (for measuring a first load); sprites still
+// held stay valid, but new requests no longer share them.
+void ForgetKeptShapeSprites();
 
 }  // namespace ke

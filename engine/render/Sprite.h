@@ -103,6 +103,9 @@ SpriteRegistry CreateDefaultSprites(const std::string& assetsDir);
 // shape ({"shape": {...}}, see ShapeSprite.h); null is none.
 template <>
 struct FieldIO<SpriteRef> {
+    // Sprites do not change once made: later copies of a template share the
+    // sprite its first copy found.
+    static constexpr bool kPlainValue = true;
     static void Read(const Json& j, SpriteRef& v, ReadContext& ctx);
     static Json Write(const SpriteRef& v, WriteContext&);
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <system_error>
 
@@ -25,11 +27,33 @@ struct TransformValues {
     std::optional<Vec2> anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
 };
 
+// What the first copy of a component read, for the copies after it: the
+// values that depend on the text alone, set as they are, and the text of the
+// other fields (references into the copy), read again each time.
+struct KeptFields {
+    std::vector<std::function<void(void*)>> set;
+    Json rest;
+};
+
 struct ComponentEntry {
     const TypeInfo* type = nullptr;
     bool enabled = true;
     Json fields;
+    // Filled by the first copy that reads the fields whole. A template is
+    // copied on the engine's thread only.
+    mutable std::shared_ptr<const KeptFields> kept;
 };
+
+std::shared_ptr<const KeptFields> Keep(const TypeInfo& type, const void* read, const Json& fields) {
+    auto kept = std::make_shared<KeptFields>();
+    if (fields.is_object())
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            const FieldInfo* f = type.FindField(it.key());
+            if (f && f->keep) kept->set.push_back(f->keep(read));
+            else kept->rest[it.key()] = it.value();
+        }
+    return kept;
+}
 
 std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
@@ -387,7 +411,14 @@ struct TemplateBuilder {
                 ctx.Fail("the component could not be added");
                 return go;
             }
-            ReadFields(*entry.type, entry.type->fromComponent(c), entry.fields, ctx);
+            void* fields = entry.type->fromComponent(c);
+            if (entry.kept) {
+                for (const auto& set : entry.kept->set) set(fields);
+                ReadFields(*entry.type, fields, entry.kept->rest, ctx);
+            } else {
+                ReadFields(*entry.type, fields, entry.fields, ctx);
+                if (ctx.ok) entry.kept = Keep(*entry.type, fields, entry.fields);
+            }
             if (!ctx.ok) return go;
             if (!entry.enabled) c->SetEnabled(false);
         }

@@ -27,6 +27,7 @@
 #include "game/screens/QZ_SubMenu.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/NotificationManager.h"
 
 namespace kelvorn {
 
@@ -76,7 +77,7 @@ void QZ_Commons::Start() {
 }
 
 void QZ_Commons::App_Lauched() {
-    // The reminders are scheduled by the notification manager once it exists.
+    if (NotificationManager* reminders = NotificationManager::instance.Get()) reminders->ScheduleDaily();
     AnalyticsManager::Instance()->LogEvent(EVENT_NAME::APP_OPEN);
 }
 

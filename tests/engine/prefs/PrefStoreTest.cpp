@@ -2,8 +2,12 @@
 #include "engine/prefs/PrefStore.h"
 #include "tests/support/TempDir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -295,6 +299,118 @@ TEST_F(PrefStoreTest, UnusableFolderFallsBackToMemoryWithoutLosingWrites) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing will be saved"));
     EXPECT_TRUE(store.SetInt("k", 4));
     EXPECT_EQ(store.GetInt("k"), 4);
+}
+
+// Makes a file or folder unwritable for as long as it lives, for root too:
+// the immutable attribute where the file system has it (root ignores mode
+// bits), else the mode bits (which then bind, not being root).
+class Unwritable {
+public:
+    explicit Unwritable(fs::path p) : path_(std::move(p)) {
+        if (SetImmutable(true)) {
+            immutable_ = true;
+        } else if (geteuid() != 0) {
+            struct stat st {};
+            if (::stat(path_.c_str(), &st) == 0) {
+                mode_ = st.st_mode & 07777;
+                chmodded_ = ::chmod(path_.c_str(), fs::is_directory(path_) ? 0555 : 0444) == 0;
+            }
+        }
+    }
+    ~Unwritable() {
+        if (immutable_) SetImmutable(false);
+        if (chmodded_) ::chmod(path_.c_str(), mode_);
+    }
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+    bool ok() const { return immutable_ || chmodded_; }
+
+private:
+    bool SetImmutable(bool on) {
+        int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+    fs::path path_;
+    bool immutable_ = false;
+    bool chmodded_ = false;
+    mode_t mode_ = 0;
+};
+
+TEST_F(PrefStoreTest, AStoreThatCannotBeWrittenIsReadAndTheWritesStayInMemory) {
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+        test::TempDir dir;
+        const fs::path db = dir.path() / PrefStore::kFileName;
+        {
+            PrefStore store;
+            ASSERT_TRUE(store.Open(dir.path()));
+            ASSERT_TRUE(store.SetInt("level", 42));
+            ASSERT_TRUE(store.SetString("name", "Ada"));
+        }
+        const std::string bytes = ReadFile(db);
+        std::vector<fs::path> before;
+        for (const auto& e : fs::directory_iterator(dir.path())) before.push_back(e.path().filename());
+        std::sort(before.begin(), before.end());
+        {
+            Unwritable lock(folder ? dir.path() : db);
+            if (!lock.ok()) GTEST_SKIP() << "this file system can make nothing unwritable for this user";
+            // Writing to it must really fail, or the case means nothing.
+            if (!folder) ASSERT_FALSE(std::ofstream(db, std::ios::app).is_open());
+            else ASSERT_FALSE(std::ofstream(dir.path() / "probe").is_open());
+
+            LogCapture log;
+            PrefStore store;
+            EXPECT_FALSE(store.Open(dir.path()));
+            EXPECT_EQ(log.Count(LogLevel::Error), 1);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "can be read but not written")) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+            EXPECT_EQ(store.GetInt("level"), 42);
+            EXPECT_EQ(store.GetString("name"), "Ada");
+            EXPECT_TRUE(store.SetInt("level", 43));
+            EXPECT_TRUE(store.DeleteKey("name"));
+            EXPECT_EQ(store.GetInt("level"), 43);
+            EXPECT_FALSE(store.HasKey("name"));
+            EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        }
+        // Nothing on disk changed, nothing was set aside.
+        EXPECT_EQ(ReadFile(db), bytes);
+        EXPECT_TRUE(SetAside(dir.path()).empty());
+        PrefStore again;
+        ASSERT_TRUE(again.Open(dir.path()));
+        EXPECT_EQ(again.GetInt("level"), 42);
+    }
+}
+
+TEST_F(PrefStoreTest, AnEmptyFileLeftByAKilledFirstStartIsSimplyCreatedAnew) {
+    for (bool withCompanions : {false, true}) {
+        SCOPED_TRACE(withCompanions ? "with empty -wal and -shm" : "alone");
+        test::TempDir dir;
+        const fs::path db = dir.path() / PrefStore::kFileName;
+        WriteFile(db, "");
+        if (withCompanions) {
+            WriteFile(fs::path(db.string() + "-wal"), "");
+            WriteFile(fs::path(db.string() + "-shm"), "");
+        }
+        LogCapture log;
+        {
+            PrefStore store;
+            ASSERT_TRUE(store.Open(dir.path()));
+            EXPECT_EQ(store.Count(), 0u);
+            EXPECT_TRUE(store.SetInt("coins", 7));
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_TRUE(SetAside(dir.path()).empty());
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir.path()));
+        EXPECT_EQ(store.GetInt("coins"), 7);
+    }
 }
 
 }  // namespace

@@ -108,6 +108,52 @@ struct TplButton : Component {
 };
 KE_REGISTER_COMPONENT(TplButton);
 
+// A value type whose codec counts how often its text is decoded.
+struct TplCounted {
+    int value = 0;
+};
+int g_countedReads = 0;
+
+}  // namespace
+
+template <>
+struct FieldIO<TplCounted> {
+    static constexpr bool kPlainValue = true;
+    static void Read(const Json& j, TplCounted& v, ReadContext&) {
+        ++g_countedReads;
+        v.value = j.get<int>();
+    }
+    static Json Write(const TplCounted& v, WriteContext&) { return v.value; }
+};
+
+namespace {
+
+struct TplKeys {
+    std::string name;
+    std::vector<float> keys;
+    static void Reflect(TypeBuilder<TplKeys>& t) { t.Field("name", &TplKeys::name).Field("keys", &TplKeys::keys); }
+};
+
+struct TplLink {
+    std::string name;
+    Ref<GameObject> target;
+    static void Reflect(TypeBuilder<TplLink>& t) { t.Field("name", &TplLink::name).Field("target", &TplLink::target); }
+};
+
+struct TplCopied : Component {
+    TplCounted counted;
+    std::vector<TplKeys> states;
+    TplLink link;
+    Vec3 offset{0, 0, 5};
+    static void Reflect(TypeBuilder<TplCopied>& t) {
+        t.Field("counted", &TplCopied::counted)
+            .Field("states", &TplCopied::states)
+            .Field("link", &TplCopied::link)
+            .Field("offset", &TplCopied::offset);
+    }
+};
+KE_REGISTER_COMPONENT(TplCopied);
+
 class TemplateTest : public test::ResourcesTest {
 protected:
     void SetUp() override {
@@ -326,6 +372,34 @@ TEST_F(TemplateTest, EventsBindToMethodsInsideTheCopy) {
     Child(a, "Ok")->GetComponent<TplButton>()->onClick.Invoke();
     EXPECT_EQ(a->GetComponent<TplCounter>()->bumps, 1);
     EXPECT_EQ(b->GetComponent<TplCounter>()->bumps, 0);
+}
+
+TEST_F(TemplateTest, LaterCopiesTakeTheFirstCopysValuesButResolveTheirOwnReferences) {
+    // A level copies its screw dozens of times: plain values are decoded once,
+    // references (also those inside records) are found in each copy.
+    EXPECT_TRUE(PlainValue<std::vector<TplKeys>>());
+    EXPECT_FALSE(PlainValue<TplLink>());
+    auto tpl = ObjectTemplate::Parse(Json::parse(R"({"format": 1, "root": {"name": "Screw",
+        "components": [{"type": "TplCopied", "fields": {"counted": 7, "offset": [1, 2],
+            "states": [{"name": "spin", "keys": [0, 0.5]}], "link": {"name": "tip", "target": {"ref": "Tip"}}}}],
+        "children": [{"name": "Tip"}]}})"),
+                                     "inline");
+    ASSERT_NE(tpl, nullptr);
+    g_countedReads = 0;
+    std::vector<GameObject*> copies;
+    for (int i = 0; i < 3; ++i) copies.push_back(Instantiate(*tpl));
+    EXPECT_EQ(g_countedReads, 1);
+    for (GameObject* copy : copies) {
+        ASSERT_NE(copy, nullptr);
+        auto* c = copy->GetComponent<TplCopied>();
+        EXPECT_EQ(c->counted.value, 7);
+        EXPECT_EQ(c->offset, Vec3(1, 2, 0));
+        ASSERT_EQ(c->states.size(), 1u);
+        EXPECT_EQ(c->states[0].name, "spin");
+        EXPECT_EQ(c->states[0].keys, (std::vector<float>{0, 0.5f}));
+        EXPECT_EQ(c->link.name, "tip");
+        EXPECT_EQ(c->link.target.Get(), Child(copy, "Tip"));
+    }
 }
 
 TEST(TemplatePathTest, PathsFindChildrenByNameAndIndex) {

@@ -67,8 +67,8 @@ protected:
     QZ_GameManager* Gm() const { return QZ_GameManager::instance.Get(); }
     QZ_Commons* Hub() const { return QZ_Commons::instance.Get(); }
     int Logged(EVENT_NAME e) const {
-        const auto& l = AnalyticsManager::Instance()->logged;
-        return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const auto& x) { return x.name == e; }));
+        const auto& l = ke::Analytics::Sdk().Recent();
+        return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const auto& x) { return x.name == ToString(e); }));
     }
     int Plays(const char* clip) const {
         const auto& played = ke::Audio::Device().Played();

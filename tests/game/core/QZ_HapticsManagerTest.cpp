@@ -15,9 +15,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         auto* go = ke::GameObject::Create("sound");
+        // A new engine has heard and felt nothing yet.
         hm = ke::AddConfiguredComponent<QZ_HapticsManager>(go, "QZ_HapticsManager");
-        ke::Audio::Device().ClearPlayed();
-        ke::Haptics::Player().ClearPlayed();
     }
     const ke::PlayedSound& LastSound() { return ke::Audio::Device().Played().back(); }
     QZ_HapticsManager* hm = nullptr;
