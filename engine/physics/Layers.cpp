@@ -4,30 +4,28 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace ke {
 namespace {
 
-constexpr std::array<std::string_view, kLayerCount> kBuiltInNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI",
-    "Layer1", "Layer2", "Layer3", "Layer4", "Layer5", "Layer6", "Layer7", "Layer8",
-    "Layer9", "Layer10", "Layer11", "Layer12", "Layer13", "Layer14", "Layer15",
-    "", "", "", "", "", "Overlay", "", "", "", "", ""};
+constexpr std::array<std::string_view, 6> kEngineNames = {"Default", "TransparentFX", "Ignore Raycast",
+                                                          "",        "Water",         "UI"};
 
-std::array<std::string, kLayerCount>& Names() {
-    static std::array<std::string, kLayerCount> names = [] {
-        std::array<std::string, kLayerCount> n;
-        for (int i = 0; i < kLayerCount; ++i) n[i] = std::string(kBuiltInNames[i]);
-        return n;
-    }();
-    return names;
+// One engine's layer names, owned by the engine: a new engine is a fresh start.
+class LayerNameSystem final : public EngineSystem {
+public:
+    LayerNameSystem() : names(PhysicsProjectSettings::BuiltIn().layerNames) {}
+    std::array<std::string, kLayerCount> names;
+};
+
+// The current engine's names; the project's built-in ones with no engine.
+const std::array<std::string, kLayerCount>& Names() {
+    if (Engine* e = Engine::CurrentOrNull()) return e->GetSystem<LayerNameSystem>().names;
+    static std::array<std::string, kLayerCount> builtIn;
+    builtIn = PhysicsProjectSettings::BuiltIn().layerNames;
+    return builtIn;
 }
-
-// Every engine starts with the project's names, like a fresh launch.
-[[maybe_unused]] const bool g_resetOnCreate = [] {
-    Engine::AddCreateHook([](Engine&) { Layers::ResetNames(); });
-    return true;
-}();
 
 }  // namespace
 
@@ -58,13 +56,17 @@ void Layers::SetLayerName(int layer, std::string name) {
         Log::Error("Physics layer {} is outside 0..31; its name '{}' is not kept", layer, name);
         return;
     }
-    Names()[layer] = std::move(name);
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) {
+        Log::Error("Physics layer {} cannot be named '{}' with no engine running", layer, name);
+        return;
+    }
+    e->GetSystem<LayerNameSystem>().names[static_cast<size_t>(layer)] = std::move(name);
 }
 
-void Layers::ResetNames() {
-    for (int i = 0; i < kLayerCount; ++i) Names()[i] = std::string(kBuiltInNames[i]);
+std::string_view Layers::EngineLayerName(int layer) {
+    return layer >= 0 && layer < static_cast<int>(kEngineNames.size()) ? kEngineNames[static_cast<size_t>(layer)]
+                                                                       : std::string_view();
 }
-
-std::string_view Layers::BuiltInName(int layer) { return IsValidLayer(layer) ? kBuiltInNames[layer] : std::string_view(); }
 
 }  // namespace ke

@@ -1,8 +1,8 @@
 #pragma once
-// Names of the physics layers (project settings, assets/config/Physics.json)
-// and masks made from names. The board uses "Layer1".."Layer15" at 6..20 and
-// leaves 5 and 26 alone. The built-in names equal the shipped file, so names
-// read the same before and after the physics system loads it.
+// Names of the physics layers and masks made from names. Each engine keeps
+// its own names, starting from the project's built-in settings
+// (PhysicsProjectSettings::BuiltIn) and renamed by the project settings file
+// when the physics system reads it; a new engine starts afresh.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,11 +21,11 @@ public:
     // The mask of the named layers; unknown names add nothing.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
     static LayerMask GetMask(const std::vector<std::string>& names);
+    // Renames a layer of the current engine (logged and ignored without one).
     static void SetLayerName(int layer, std::string name);
-    // Restores the built-in names (also done when an engine is made).
-    static void ResetNames();
-    // The built-in name of a layer.
-    static std::string_view BuiltInName(int layer);
+    // The engine's own names ("Default", "TransparentFX", "Ignore Raycast",
+    // "Water", "UI" on layers 0 to 5); "" for every other layer.
+    static std::string_view EngineLayerName(int layer);
 };
 
 }  // namespace ke

@@ -91,13 +91,22 @@ bool Affine2D::Near(const Affine2D& o) const {
     return near(ex, o.ex) && near(ey, o.ey) && near(t, o.t);
 }
 
-PhysicsProjectSettings PhysicsProjectSettings::BuiltIn() {
-    PhysicsProjectSettings s;
-    for (int i = 0; i < kLayerCount; ++i) s.layerNames[static_cast<size_t>(i)] = std::string(Layers::BuiltInName(i));
-    for (int a = 6; a <= 20; ++a)
-        for (int b = 0; b < kLayerCount; ++b) s.matrix.Set(a, b, b == a || b == 0);
-    return s;
+namespace {
+
+PhysicsProjectSettings& BuiltInSettings() {
+    static PhysicsProjectSettings settings = [] {
+        PhysicsProjectSettings s;
+        for (int i = 0; i < kLayerCount; ++i) s.layerNames[static_cast<size_t>(i)] = std::string(Layers::EngineLayerName(i));
+        return s;
+    }();
+    return settings;
 }
+
+}  // namespace
+
+PhysicsProjectSettings PhysicsProjectSettings::BuiltIn() { return BuiltInSettings(); }
+
+void PhysicsProjectSettings::SetBuiltIn(PhysicsProjectSettings settings) { BuiltInSettings() = std::move(settings); }
 
 PhysicsSystem::PhysicsSystem() {
     PhysicsProjectSettings s = PhysicsProjectSettings::BuiltIn();

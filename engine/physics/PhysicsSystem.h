@@ -37,9 +37,13 @@ struct PhysicsProjectSettings {
     std::array<std::string, kLayerCount> layerNames;
     CollisionMatrix matrix;
     Vec2 gravity{0, PhysicsWorld::kDefaultGravityY};
-    // Names as the built-in layer table has them; each board layer meets only
-    // itself and Default (where the kill zone is); Default meets everything.
+    // The settings kept where the file is missing or broken, and the names
+    // each engine starts with: the project's, registered at start-up with
+    // SetBuiltIn; until then the engine's own (its named layers, every pair
+    // of layers meeting, the default gravity). Process-wide: project settings
+    // are the same for every engine, and each engine keeps a copy of its own.
     static PhysicsProjectSettings BuiltIn();
+    static void SetBuiltIn(PhysicsProjectSettings settings);
 };
 
 class PhysicsSystem final : public EngineSystem {

@@ -2,24 +2,35 @@
 
 #include "engine/core/Log.h"
 
-#include <array>
+#include <algorithm>
 #include <set>
-#include <string>
 
 namespace ke {
 namespace {
 
-constexpr std::array<std::string_view, 18> kNames{"Default", "L1",  "L2",  "L3",  "L4",  "L5",
-                                                  "L6",      "L7",  "L8",  "L9",  "L10", "L11",
-                                                  "L12",     "L13", "L14", "L15", "L16", "OG"};
+constexpr std::string_view kDefaultName = "Default";
+
+std::vector<std::string>& List() {
+    static std::vector<std::string> names{std::string(kDefaultName)};
+    return names;
+}
 
 }  // namespace
 
-int SortingLayers::Count() { return static_cast<int>(kNames.size()); }
+void SortingLayers::Set(std::vector<std::string> names) {
+    names.erase(std::remove(names.begin(), names.end(), kDefaultName), names.end());
+    names.insert(names.begin(), std::string(kDefaultName));
+    List() = std::move(names);
+}
+
+const std::vector<std::string>& SortingLayers::Names() { return List(); }
+
+int SortingLayers::Count() { return static_cast<int>(List().size()); }
 
 bool SortingLayers::TryIndexOf(std::string_view name, int& index) {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) {
+    const std::vector<std::string>& names = List();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) {
             index = static_cast<int>(i);
             return true;
         }
@@ -35,8 +46,9 @@ int SortingLayers::IndexOf(std::string_view name) {
 }
 
 std::string_view SortingLayers::NameOf(int index) {
-    if (index < 0 || index >= Count()) return kNames[0];
-    return kNames[static_cast<size_t>(index)];
+    const std::vector<std::string>& names = List();
+    if (index < 0 || index >= Count()) return names[0];
+    return names[static_cast<size_t>(index)];
 }
 
 }  // namespace ke

@@ -6,5 +6,6 @@ void RegisterGameSounds();
 void RegisterGameHaptics();
 void RegisterGameMaterials();
 void RegisterGameSprites();
+void RegisterGameLayers();
 
 }  // namespace kelvorn

@@ -13,6 +13,7 @@ void RegisterGameContent() {
         RegisterGameHaptics();
         RegisterGameMaterials();
         RegisterGameSprites();
+        RegisterGameLayers();
     });
 }
 

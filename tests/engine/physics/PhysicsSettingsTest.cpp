@@ -38,8 +38,8 @@ TEST_F(PhysicsSettingsTest, BadFilesKeepTheBuiltInSettingsWithOneError) {
         nullptr,  // no file
         "{\"layers\": ",
         "{\"layers\": [\"Default\"], \"colour\": 1}",
-        "{\"collisions\": [{\"layer\": \"Layer99\", \"collidesWith\": []}]}",
-        "{\"collisions\": [{\"layer\": \"Layer1\", \"collidesWith\": [\"Glass\"]}]}",
+        "{\"collisions\": [{\"layer\": \"Nowhere\", \"collidesWith\": []}]}",
+        "{\"collisions\": [{\"layer\": \"Default\", \"collidesWith\": [\"Glass\"]}]}",
         "{\"layers\": [\"Default\", \"Default\"]}",
         "{\"layers\": [\"Nothing\"]}",
     };
@@ -53,7 +53,8 @@ TEST_F(PhysicsSettingsTest, BadFilesKeepTheBuiltInSettingsWithOneError) {
         PhysicsSystem& sys = PhysicsSystem::Get();
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << (text ? text : "(no file)");
         EXPECT_EQ(sys.World().GetCollisionMatrix(), PhysicsProjectSettings::BuiltIn().matrix);
-        EXPECT_EQ(Layers::NameToLayer("Layer3"), 8);
+        for (int i = 0; i < kLayerCount; ++i)
+            EXPECT_EQ(Layers::LayerToName(i), PhysicsProjectSettings::BuiltIn().layerNames[static_cast<size_t>(i)]);
     }
 }
 
@@ -63,9 +64,10 @@ TEST_F(PhysicsSettingsTest, AFileRenamesLayersAndSetsTheMatrix) {
         "gravity": [0, -5],
         "collisions": [{"layer": "Glass", "collidesWith": ["Glass"]}]
     })");
+    Layers::SetLayerName(6, "Before");
     PhysicsSystem& sys = PhysicsSystem::Get();
     EXPECT_EQ(Layers::NameToLayer("Glass"), 3);
-    EXPECT_EQ(Layers::NameToLayer("Layer1"), -1);
+    EXPECT_EQ(Layers::LayerToName(6), "");  // unnamed by the file
     EXPECT_TRUE(sys.World().GetLayerCollision(3, 3));
     EXPECT_FALSE(sys.World().GetLayerCollision(3, 4));
     EXPECT_TRUE(sys.World().GetLayerCollision(4, 0));

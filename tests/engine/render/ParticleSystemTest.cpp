@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/ObjectTemplate.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,10 @@ using test::StepFrames;
 
 class ParticleSystemTest : public test::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        test::UseTestSortingLayers();
+    }
     ParticleSystem* MakeBurst(int count, float lifetime) {
         GameObject* go = GameObject::Create("Effect");
         go->transform()->SetPosition({3, 2, 0});
@@ -108,14 +113,14 @@ TEST_F(ParticleSystemTest, TemplateSetsTheEffect) {
     std::string error;
     auto tpl = ObjectTemplate::Parse(Json::parse(R"({"format": 1, "root": {"name": "Shatter", "components": [
         {"type": "ParticleSystem", "fields": {"burstCount": 7, "startLifetime": [0.2, 0.2], "shape": "Cone",
-          "gravity": [0, -9.81], "sprite": "star", "stopAction": "Destroy", "sortingLayerName": "OG"}}]}})"),
+          "gravity": [0, -9.81], "sprite": "star", "stopAction": "Destroy", "sortingLayerName": "Top"}}]}})"),
                                      "shatter", error);
     ASSERT_NE(tpl, nullptr) << error;
     Ref<GameObject> fx = Instantiate(*tpl);
     ASSERT_TRUE(fx);
     auto* ps = fx->GetComponent<ParticleSystem>();
     EXPECT_EQ(ps->shape, ParticleShape::Cone);
-    EXPECT_EQ(ps->sortingLayerID(), 17);
+    EXPECT_EQ(ps->sortingLayerID(), 4);
     StepFrames(1);
     EXPECT_EQ(ps->particleCount(), 7);
     StepFrames(15);

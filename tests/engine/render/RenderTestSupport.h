@@ -2,6 +2,7 @@
 // Helpers for the drawing tests: every suite here runs with no display.
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SortingLayers.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ public:
         unsetenv("WAYLAND_DISPLAY");
     }
 };
+
+// The sorting layers the drawing suites name, back to front after "Default".
+inline void UseTestSortingLayers() { SortingLayers::Set({"Back", "Middle", "Front", "Top"}); }
 
 inline bool Near(Rgba8 a, Rgba8 b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

@@ -1,5 +1,5 @@
 // The world pass: renderers drawn through the main camera in sorting-layer,
-// order and creation order, glass panels with real holes, culling.
+// order and creation order, glass shapes with real holes, culling.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -39,6 +39,7 @@ class WorldRenderTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        test::UseTestSortingLayers();
         device = CreateOffscreenDevice();
         ASSERT_NE(device, nullptr);
         text = std::make_unique<TextRenderer>(*device);
@@ -122,18 +123,18 @@ ShapeDesc PlateWithHole() {
     return d;
 }
 
-TEST_F(WorldRenderTest, GlassOverScrewsOnALowerLayer) {
+TEST_F(WorldRenderTest, GlassOverSquaresOnALowerLayer) {
     // Made first but in front: the glass on the upper layer.
-    Glass(PlateWithHole(), {0, 0}, kGlass, "L3", 1000);
-    // A screw under the glass and one seen through the hole, both one layer down.
-    Square("UnderGlass", {-1.0f, -0.5f}, 0.5f, kRed, "L2", 100);
-    Square("InHole", {1.2f, 0}, 0.4f, kRed, "L2", 100);
+    Glass(PlateWithHole(), {0, 0}, kGlass, "Front", 1000);
+    // A square under the glass and one seen through the hole, both one layer down.
+    Square("UnderGlass", {-1.0f, -0.5f}, 0.5f, kRed, "Middle", 100);
+    Square("InHole", {1.2f, 0}, 0.4f, kRed, "Middle", 100);
     // Same layer as the glass, lower order: drawn under it.
-    Square("LowOrder", {-1.0f, 0.8f}, 0.5f, kGreen, "L3", 5);
+    Square("LowOrder", {-1.0f, 0.8f}, 0.5f, kGreen, "Front", 5);
     StepFrames(1);
     Image img = Render();
 
-    // The hole shows what is beneath unchanged: the screw, and the background round it.
+    // The hole shows what is beneath unchanged: the square, and the background round it.
     EXPECT_EQ(At(img, {1.2f, 0}), Rgba8::From(kRed)) << Str(At(img, {1.2f, 0}));
     EXPECT_EQ(At(img, {1.2f + 0.35f, 0}), kBackground8) << Str(At(img, {1.55f, 0}));
 
@@ -144,12 +145,12 @@ TEST_F(WorldRenderTest, GlassOverScrewsOnALowerLayer) {
     EXPECT_LT(overBackground.r, kBackground8.r) << Str(overBackground);
     EXPECT_GT(overBackground.r, Rgba8::From(kGlass).r + 20) << Str(overBackground);
 
-    // The screw under the glass shows through it, tinted: redder than the
-    // glass beside it, far less red than the bare screw, and blue.
-    Rgba8 screw = At(img, {-1.0f, -0.5f});
-    EXPECT_GT(screw.r, overBackground.r + 10) << Str(screw);
-    EXPECT_LT(screw.r, 200) << Str(screw);
-    EXPECT_GT(screw.b, 120) << Str(screw);
+    // The square under the glass shows through it, tinted: redder than the
+    // glass beside it, far less red than the bare square, and blue.
+    Rgba8 under = At(img, {-1.0f, -0.5f});
+    EXPECT_GT(under.r, overBackground.r + 10) << Str(under);
+    EXPECT_LT(under.r, 200) << Str(under);
+    EXPECT_GT(under.b, 120) << Str(under);
 
     // Lower order in the glass's own layer: under the glass, so tinted too.
     Rgba8 low = At(img, {-1.0f, 0.8f});
@@ -159,20 +160,20 @@ TEST_F(WorldRenderTest, GlassOverScrewsOnALowerLayer) {
 }
 
 TEST_F(WorldRenderTest, DrawOrderIsLayerThenOrderThenCreation) {
-    SpriteRenderer* og = Square("OG", {0, 0}, 1, Color(1, 1, 0, 1), "OG", -50);
-    SpriteRenderer* topOrder = Square("L3-7", {0, 0}, 1, kGreen, "L3", 7);
-    SpriteRenderer* first = Square("L3-2a", {0, 0}, 1, kRed, "L3", 2);
-    SpriteRenderer* second = Square("L3-2b", {0, 0}, 1, Color(0, 0, 1, 1), "L3", 2);
+    SpriteRenderer* topLayer = Square("Top", {0, 0}, 1, Color(1, 1, 0, 1), "Top", -50);
+    SpriteRenderer* topOrder = Square("Front-7", {0, 0}, 1, kGreen, "Front", 7);
+    SpriteRenderer* first = Square("Front-2a", {0, 0}, 1, kRed, "Front", 2);
+    SpriteRenderer* second = Square("Front-2b", {0, 0}, 1, Color(0, 0, 1, 1), "Front", 2);
     SpriteRenderer* back = Square("Default", {0, 0}, 1, Color(0, 0, 0, 1), "Default", 500);
     StepFrames(1);
     auto& rs = Engine::Current().GetSystem<RenderSystem>();
-    std::vector<Renderer*> expected{back, first, second, topOrder, og};
+    std::vector<Renderer*> expected{back, first, second, topOrder, topLayer};
     EXPECT_EQ(rs.SortedRenderers(), expected);
 
     // Drop the front ones one by one: each time the next in order shows.
     Image img = Render();
     EXPECT_EQ(At(img, {0, 0}), (Rgba8{255, 255, 0, 255}));
-    og->SetEnabled(false);
+    topLayer->SetEnabled(false);
     img = Render();
     EXPECT_EQ(At(img, {0, 0}), (Rgba8{0, 255, 0, 255}));
     topOrder->gameObject()->SetActive(false);
@@ -182,7 +183,7 @@ TEST_F(WorldRenderTest, DrawOrderIsLayerThenOrderThenCreation) {
     img = Render();
     EXPECT_EQ(At(img, {0, 0}), (Rgba8{255, 0, 0, 255}));
     // Moving to another layer re-sorts at once.
-    back->SetSortingLayerName("OG");
+    back->SetSortingLayerName("Top");
     img = Render();
     EXPECT_EQ(At(img, {0, 0}), (Rgba8{0, 0, 0, 255}));
 }
@@ -233,7 +234,7 @@ TEST_F(WorldRenderTest, StraightEdgesDrawEvenly) {
     plate.size = {6, 3};
     plate.cornerRadius = 0.3f;
     camera->backgroundColor = Color::Black();
-    Glass(plate, {0, 0}, kGlass, "L1", 0);
+    Glass(plate, {0, 0}, kGlass, "Back", 0);
     StepFrames(1);
     Image img = Render();
     auto jump = [](Rgba8 a, Rgba8 b) {
@@ -248,11 +249,11 @@ TEST_F(WorldRenderTest, StraightEdgesDrawEvenly) {
 }
 
 TEST_F(WorldRenderTest, OffScreenRenderersAreCulled) {
-    Square("Visible", {0, 0}, 1, kRed, "L1", 0);
-    Square("FarRight", {30, 0}, 1, kRed, "L1", 0);
-    Glass(PlateWithHole(), {0, -40}, kGlass, "L1", 0);
+    Square("Visible", {0, 0}, 1, kRed, "Back", 0);
+    Square("FarRight", {30, 0}, 1, kRed, "Back", 0);
+    Glass(PlateWithHole(), {0, -40}, kGlass, "Back", 0);
     // Far too small to see, yet on screen: drawn without harm.
-    Glass(PlateWithHole(), {1, 1}, kGlass, "L1", 0)->transform()->SetLocalScale({0.001f, 0.001f, 1});
+    Glass(PlateWithHole(), {1, 1}, kGlass, "Back", 0)->transform()->SetLocalScale({0.001f, 0.001f, 1});
     StepFrames(1);
     Render();
     const WorldStats& s = Engine::Current().GetSystem<RenderSystem>().LastWorldStats();
@@ -262,7 +263,7 @@ TEST_F(WorldRenderTest, OffScreenRenderersAreCulled) {
 }
 
 TEST_F(WorldRenderTest, CameraPositionAndZoomMoveTheWorld) {
-    Square("Red", {2, 1}, 0.5f, kRed, "L1", 0);
+    Square("Red", {2, 1}, 0.5f, kRed, "Back", 0);
     camera->transform()->SetPosition({2, 1, -10});
     camera->orthographicSize = 4.8f;  // 200 pixels per unit
     StepFrames(1);
@@ -276,8 +277,8 @@ TEST_F(WorldRenderTest, PerspectiveDrawsEachRendererAtItsOwnDepth) {
     camera->orthographic = false;
     camera->fieldOfView = 60;
     // Half a unit apart in x, at distances 10 and 5: the nearer one lands twice as far out.
-    Square("Far", {0.5f, 0}, 0.1f, kRed, "L1", 0);
-    SpriteRenderer* nearer = Square("Near", {0.5f, 0.5f}, 0.1f, kGreen, "L1", 0);
+    Square("Far", {0.5f, 0}, 0.1f, kRed, "Back", 0);
+    SpriteRenderer* nearer = Square("Near", {0.5f, 0.5f}, 0.1f, kGreen, "Back", 0);
     nearer->transform()->SetPosition({0.5f, 0.5f, -5});
     StepFrames(1);
     Image img = Render();
@@ -292,7 +293,7 @@ TEST_F(WorldRenderTest, PerspectiveDrawsEachRendererAtItsOwnDepth) {
 }
 
 TEST_F(WorldRenderTest, ShadowMaterialDrawsADarkSoftCopy) {
-    SpriteRenderer* shadow = Glass(PlateWithHole(), {0, 0}, Color::White(), "L1", 998);
+    SpriteRenderer* shadow = Glass(PlateWithHole(), {0, 0}, Color::White(), "Back", 998);
     shadow->SetSharedMaterial(ShadowMaterial());
     shadow->material().SetColor("_GlassColor", kGlass);
     StepFrames(1);
@@ -311,14 +312,14 @@ TEST_F(WorldRenderTest, TheMaterialNamesThePainterOfAShape) {
     Material glassy("TestGlassy");
     glassy.SetColor("_GlassColor", Color(1, 1, 1, 0.7f));
     glassy.SetColor("_BorderColor", Color(0.5f, 0.5f, 0.5f, 0.4f));
-    SpriteRenderer* glass = Glass(PlateWithHole(), {0, 4}, kGlass, "L1", 0);
+    SpriteRenderer* glass = Glass(PlateWithHole(), {0, 4}, kGlass, "Back", 0);
     glass->SetSharedMaterial(std::make_shared<const Material>(glassy));
     // ...and a wood material draws wood without any property set, unlike
     // the same shape in the default material.
-    SpriteRenderer* wood = Glass(PlateWithHole(), {0, -4}, kGlass, "L1", 0);
+    SpriteRenderer* wood = Glass(PlateWithHole(), {0, -4}, kGlass, "Back", 0);
     wood->SetSharedMaterial(std::make_shared<const Material>("TestWood", ShapePainter::Wood));
     EXPECT_EQ(wood->painter(), ShapePainter::Wood);
-    Glass(PlateWithHole(), {0, 0}, kGlass, "L1", 0);
+    Glass(PlateWithHole(), {0, 0}, kGlass, "Back", 0);
     StepFrames(1);
     Image img = Render();
     Rgba8 seeThrough = At(img, {-1.0f, 4});
@@ -356,17 +357,19 @@ TEST(MaterialTest, InstancesAndBlocksLeaveTheSharedMaterialAlone) {
 }
 
 TEST(SortingLayersTest, NamesBackToFrontAndUnknownNamesOnce) {
-    EXPECT_EQ(SortingLayers::Count(), 18);
+    // Default is always the back layer, wherever the list puts it.
+    SortingLayers::Set({"Back", "Default", "Front"});
+    EXPECT_EQ(SortingLayers::Count(), 3);
     EXPECT_EQ(SortingLayers::IndexOf("Default"), 0);
-    EXPECT_EQ(SortingLayers::IndexOf("L1"), 1);
-    EXPECT_EQ(SortingLayers::IndexOf("L16"), 16);
-    EXPECT_EQ(SortingLayers::IndexOf("OG"), 17);
-    EXPECT_EQ(SortingLayers::NameOf(17), "OG");
+    EXPECT_EQ(SortingLayers::IndexOf("Back"), 1);
+    EXPECT_EQ(SortingLayers::IndexOf("Front"), 2);
+    EXPECT_EQ(SortingLayers::NameOf(2), "Front");
     EXPECT_EQ(SortingLayers::NameOf(99), "Default");
     LogCapture log;
-    EXPECT_EQ(SortingLayers::IndexOf("L17"), 0);
-    EXPECT_EQ(SortingLayers::IndexOf("L17"), 0);
+    EXPECT_EQ(SortingLayers::IndexOf("Beyond"), 0);
+    EXPECT_EQ(SortingLayers::IndexOf("Beyond"), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    test::UseTestSortingLayers();
 }
 
 TEST(ShapeSpriteTest, EqualDescriptionsShareOneSpriteAndBadOnesAreRefused) {
@@ -423,37 +426,37 @@ TEST(ShapeSpriteTest, ManyShapesLaterOnlyTheHeldOnesAreStillKept) {
 TEST_F(WorldRenderTest, TemplatesNameShapesMaterialsAndMasks) {
     ASSERT_NE(ShadowMaterial(), nullptr);
     std::string error;
-    auto tpl = ObjectTemplate::Parse(Json::parse(R"({"format": 1, "root": {"name": "Panel", "children": [
+    auto tpl = ObjectTemplate::Parse(Json::parse(R"({"format": 1, "root": {"name": "Plate", "children": [
         {"name": "Body", "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": {"shape": {"size": [4, 3], "cornerRadius": 0.3,
                  "holes": [[1.2, 0]], "holeRadius": 0.5}}, "color": [0.1, 0.3, 1, 0.7],
-                 "sortingLayerName": "L3", "sortingOrder": 1000}},
+                 "sortingLayerName": "Front", "sortingOrder": 1000}},
             {"type": "SpriteMask", "fields": {"sprite": "circle", "isCustomRangeActive": true,
-                 "frontSortingLayerName": "L3", "frontSortingOrder": 999,
-                 "backSortingLayerName": "L3", "backSortingOrder": 997}}]},
+                 "frontSortingLayerName": "Front", "frontSortingOrder": 999,
+                 "backSortingLayerName": "Front", "backSortingOrder": 997}}]},
         {"name": "Shadow", "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": {"shape": {"size": [4, 3], "cornerRadius": 0.3,
                  "holes": [[1.2, 0]], "holeRadius": 0.5}}, "material": "TestShadow",
-                 "sortingLayerName": "L3", "sortingOrder": 998}}]}]}})"),
-                                     "panel", error);
+                 "sortingLayerName": "Front", "sortingOrder": 998}}]}]}})"),
+                                     "plate", error);
     ASSERT_NE(tpl, nullptr) << error;
-    GameObject* panel = Instantiate(*tpl);
-    ASSERT_NE(panel, nullptr);
-    auto* body = panel->transform()->Find("Body")->GetComponent<SpriteRenderer>();
-    auto* shadow = panel->transform()->Find("Shadow")->GetComponent<SpriteRenderer>();
+    GameObject* plate = Instantiate(*tpl);
+    ASSERT_NE(plate, nullptr);
+    auto* body = plate->transform()->Find("Body")->GetComponent<SpriteRenderer>();
+    auto* shadow = plate->transform()->Find("Shadow")->GetComponent<SpriteRenderer>();
     ASSERT_TRUE(body && shadow);
     EXPECT_EQ(body->sprite, shadow->sprite);
     EXPECT_EQ(body->sprite, MakeShapeSprite(PlateWithHole()));
     EXPECT_EQ(body->sortingLayerID(), 3);
     EXPECT_TRUE(shadow->sharedMaterial().HasProperty("_GlassColor"));
-    auto* mask = panel->transform()->Find("Body")->GetComponent<SpriteMask>();
+    auto* mask = plate->transform()->Find("Body")->GetComponent<SpriteMask>();
     ASSERT_NE(mask, nullptr);
     EXPECT_TRUE(mask->Affects(3, 998));
     EXPECT_FALSE(mask->Affects(3, 1000));
     EXPECT_FALSE(mask->Affects(3, 997));
 
     // Saved and read again, the shape comes back as the same sprite.
-    Json saved = Serialize(panel);
+    Json saved = Serialize(plate);
     auto again = ObjectTemplate::Parse(saved, "saved", error);
     ASSERT_NE(again, nullptr) << error << "\n" << saved.dump(1);
     GameObject* copy = Instantiate(*again);
