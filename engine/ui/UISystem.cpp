@@ -259,6 +259,11 @@ void UISystem::OnInput() {
     for (const UIPointer& p : snapshots) Process(p);
 }
 
+void UISystem::OnHeldFrame(float) {
+    queue_.clear();
+    press_ = {};
+}
+
 void UISystem::Process(const UIPointer& p) {
     if (p.pressedThisFrame) BeginPress(p);
     if (press_.active) MoveHeld(p);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
+#include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_RewardRoadmap.h"
 
 namespace kelvorn {
@@ -20,11 +21,16 @@ ke::Ref<T> Make(const char* path, const char* canvasName, int sortingOrder) {
 FeedbackUI BuildFeedbackCanvas(int sortingOrder) {
     FeedbackUI ui;
     ui.message = Make<Popup_Message>("UI/Popup_Message", "MessageCanvas", sortingOrder);
-    // The message box opens whichever roadmap is registered when its button is
-    // pressed. The shop is bound by the builder of the scene that has one.
+    // The message box opens the roadmap through the hub when there is one
+    // (as its roadmap button does), else whichever roadmap is registered.
+    // The shop is bound by the builder of the scene that has one.
     if (Popup_Message* box = ui.message.Get())
         box->OnOpenRoadmap.AddListener([] {
-            if (QZ_RewardRoadmap* roadmap = QZ_RewardRoadmap::instance.Get()) roadmap->Show();
+            if (QZ_Commons* hub = QZ_Commons::instance.Get()) {
+                hub->Click_RoadMap();
+            } else if (QZ_RewardRoadmap* roadmap = QZ_RewardRoadmap::instance.Get()) {
+                roadmap->Show();
+            }
         });
     ui.loading = Make<View_JustLoading>("UI/View_JustLoading", "LoadingCanvas", sortingOrder + 1);
     ui.toasts = Make<QZ_ToastManager>("UI/QZ_ToastManager", "ToastCanvas", sortingOrder + 2);

@@ -4,8 +4,11 @@
 // rule of restart and leave, and one level from home and back.
 #include <gtest/gtest.h>
 
+#include "engine/sdk/SdkSettings.h"
+
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/SdkSettings.h"
 #include "game/authoring/offline/AutoPlayer.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/core/InfoMaster.h"
@@ -23,7 +26,9 @@
 #include "game/screens/QZ_Popup_SpecialLevels.h"
 #include "game/screens/QZ_StageSelect_Type2.h"
 #include "game/screens/QZ_Popup_Victory.h"
+#include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SceneManager.h"
+#include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_SpriteBg.h"
 #include "game/screens/QZ_TopBar.h"
 #include "tests/support/GameTest.h"
@@ -36,12 +41,33 @@ using ke::test::StepSeconds;
 
 class RecordedVictory : public QZ_Popup_Victory {};
 
+class RecordedShop : public QZ_ShopManager {
+public:
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+
+class RecordedRoadmap : public QZ_RewardRoadmap {
+public:
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+
 class StartUpTest : public ke::test::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // These follow the scenes; an interstitial between two level loads
+        // would hold the game, so the ad stand-in fills nothing here.
+        ke::SdkSettings sdk;
+        sdk.ads = ke::AdFill::NoFill;
+        ke::SdkSettings::Install(sdk);
         clock = &engine->UseManualClock();
         Online(true);
+    }
+    void TearDown() override {
+        ke::SdkSettings::Install({});
+        GameTest::TearDown();
     }
     void Online(bool online) {
         ke::Application::SetReachabilityOverride(online ? ke::NetworkReachability::ReachableViaLocalAreaNetwork
@@ -455,6 +481,23 @@ TEST_F(StartUpTest, AnUnknownSceneIsNotRecordedAndTheNextSwitchRuns) {
     sm->LoadCustomScene("Game");
     StepFrames(3, 0.02f);
     EXPECT_EQ(Loaded(), std::vector<std::string>{"Game"});
+}
+
+TEST_F(StartUpTest, TheMessageBoxOpensTheShopAndTheRoadmapThroughTheHub) {
+    standIns.Use<QZ_ShopManager, RecordedShop>();
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    auto* shop = dynamic_cast<RecordedShop*>(Hub()->_shop.Get());
+    ASSERT_TRUE(shop);
+    auto* roadmap = ke::GameObject::Create("Roadmap")->AddComponent<RecordedRoadmap>();
+    Popup_Message* box = Popup_Message::instance.Get();
+    box->ShowMessage("No Enengy", "Get more from Shop Now!", "Sure", MESSAGE_ACTIONS::SHOP);
+    box->Click_Action();
+    EXPECT_EQ(shop->shown, 1);
+    box->ShowMessage("Roadmap", "A reward waits", "Go", MESSAGE_ACTIONS::ROADMAP);
+    box->Click_Action();
+    EXPECT_EQ(roadmap->shown, 1);
+    EXPECT_EQ(shop->shown, 1);
 }
 
 }  // namespace
