@@ -112,6 +112,13 @@ void Engine::RegisterObject(Object* o) {
 void Engine::Step(float dt) {
     if (!(dt >= 0)) dt = 0;
     ++frameCount_;
+    if (frameHolds_ > 0) {
+        unscaledDeltaTime_ = 0;
+        deltaTime_ = 0;
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnHeldFrame(dt);
+        FreeDestroyed();
+        return;
+    }
     unscaledDeltaTime_ = dt;
     deltaTime_ = dt * timeScale_;
     unscaledTime_ += dt;

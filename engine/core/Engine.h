@@ -45,6 +45,9 @@ public:
     virtual void OnFixedStep(float /*fixedDeltaTime*/) {}
     virtual void OnTweens() {}
     virtual void OnEndFrame() {}
+    // A frame the game does not step (see Engine::AddFrameHold): only
+    // what runs beside the game (a full-screen ad, a system form) moves.
+    virtual void OnHeldFrame(float /*dt*/) {}
     // An object is being destroyed (handles already read as null).
     virtual void OnObjectDestroyed(GameObject*) {}
     // An object's physics layer changed (GameObject::SetLayer).
@@ -71,6 +74,13 @@ public:
     static void AddCreateHook(std::function<void(Engine&)> hook);
 
     void Step(float dt);
+
+    // While a hold is active, Step runs no game code and moves no game clock
+    // (as a phone pauses the app under a full-screen ad); it only gives the
+    // systems their OnHeldFrame. Wall clocks run on.
+    void AddFrameHold() { ++frameHolds_; }
+    void ReleaseFrameHold() { if (frameHolds_ > 0) --frameHolds_; }
+    bool FramesHeld() const { return frameHolds_ > 0; }
 
     // Clocks.
     double ScaledTime() const { return scaledTime_; }
@@ -244,6 +254,7 @@ private:
     std::vector<PendingDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineTask>> routines_;
     uint64_t nextRoutineId_ = 1;
+    int frameHolds_ = 0;
     int wakeSuspended_ = 0;
     std::vector<Ref<GameObject>> pendingWakeRoots_;
 

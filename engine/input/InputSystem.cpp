@@ -100,4 +100,11 @@ void InputSystem::OnInput() {
     }
 }
 
+void InputSystem::OnHeldFrame(float) {
+    pending_.clear();
+    down_.fill(false);
+    up_.fill(false);
+    scroll_ = 0;
+}
+
 }  // namespace ke

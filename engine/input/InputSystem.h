@@ -39,6 +39,9 @@ public:
     void AddPointerListener(std::function<void(const PointerEvent&)> listener);
 
     void OnInput() override;
+    // Pointer events that arrive while the game is held (a full-screen ad
+    // takes them) never reach the game afterwards.
+    void OnHeldFrame(float) override;
 
     static bool Valid(int button) { return button >= 0 && button < Input::kButtonCount; }
 

@@ -59,6 +59,8 @@ public:
     bool Dragging() const { return press_.active && press_.dragging; }
 
     void OnInput() override;
+    // What the pointer did while the game was held is not the game's.
+    void OnHeldFrame(float) override;
 
 private:
     void TakePointerEvent(const PointerEvent& e);

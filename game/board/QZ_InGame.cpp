@@ -15,6 +15,7 @@
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Popup_Restart.h"
 #include "game/services/Ads_Rewarded.h"
+#include "game/services/QZ_AdsManager.h"
 
 namespace kelvorn {
 
@@ -80,11 +81,13 @@ void QZ_InGame::PowerUpOFF() {
 
 void QZ_InGame::Click_Restart() {
     if (QZ_StatsData::_Energy() <= 0) {
-        if (Ads_Rewarded* ads = Ads_Rewarded::instance.Get())
-            ads->ShowRewarded([](AD_STATUS status) {
-                if (status != AD_STATUS::COMPLETED) return;
-                if (QZ_Commons* hub = QZ_Commons::instance.Get()) hub->Restart();
-            });
+        if (QZ_AdsManager* manager = QZ_AdsManager::instance.Get())
+            if (Ads_Rewarded* ads = manager->_rewarded.Get())
+                ads->ShowRewarded([](AD_STATUS status) {
+                    // Closed early or failed: no restart.
+                    if (status != AD_STATUS::COMPLETED) return;
+                    if (QZ_Commons* hub = QZ_Commons::instance.Get()) hub->Restart();
+                });
     } else if (QZ_Commons* hub = QZ_Commons::instance.Get()) {
         if (QZ_Popup_Restart* popup = hub->popupRestart.Get()) popup->Show();
     }

@@ -5,8 +5,6 @@
 #include "engine/resources/Config.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
-#include "engine/resources/ObjectTemplate.h"
-#include "engine/ui/Canvas.h"
 #include "game/board/QZ_AssetsManager.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/core/FrameRateManager.h"
@@ -16,6 +14,7 @@
 #include "game/core/QZ_TimeManager.h"
 #include "game/scenes/FeedbackUI.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/PlatformServices.h"
 #include "game/scenes/StatsNotifications.h"
 #include "game/screens/QZ_ResourseItem.h"
 #include "game/screens/QZ_SceneManager.h"
@@ -39,8 +38,9 @@ void BuildTopBar(const StandIns& standIns) {
 }
 }  // namespace
 
-void BuildStartupServices() {
+void BuildStartupServices(const StandIns& standIns) {
     BindStatsNotifications();
+    BuildPlatformServices(standIns);
     ke::AddConfiguredComponent<InfoMaster>(Root("InfoMaster"), "InfoMaster");
     Root("QZ_FrameRate")->AddComponent<QZ_FrameRate>();
     ke::AddConfiguredComponent<FrameRateManager>(Root("FrameRateManager"), "FrameRateManager");
@@ -67,9 +67,9 @@ void BuildHomeServices(float cameraX, const StandIns& standIns) {
     ke::DontDestroyOnLoad(overlay);
 }
 
-void BuildGameHost() {
-    BuildStartupServices();
-    BuildHomeServices(0);
+void BuildGameHost(const StandIns& standIns) {
+    BuildStartupServices(standIns);
+    BuildHomeServices(0, standIns);
     RegisterGameScenes();
 }
 

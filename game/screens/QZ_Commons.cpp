@@ -31,6 +31,7 @@
 #include "game/screens/QZ_SubMenu.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/NotificationManager.h"
 
 namespace kelvorn {
 
@@ -84,7 +85,7 @@ void QZ_Commons::Start() {
 }
 
 void QZ_Commons::App_Lauched() {
-    // The reminders are scheduled by the notification manager once it exists.
+    if (NotificationManager* reminders = NotificationManager::instance.Get()) reminders->ScheduleDaily();
     AnalyticsManager::Instance()->LogEvent(EVENT_NAME::APP_OPEN);
 }
 
@@ -146,8 +147,12 @@ void QZ_Commons::Click_LeaveGame() {
     QZ_SceneManager* sm = QZ_SceneManager::instance.Get();
     // A second tap while the leave (or another switch) runs spends nothing more.
     if (sm->IsSwitching()) return;
+    // A level already won waits for its popup: it is not left under it.
+    QZ_GameManager* gm = QZ_GameManager::instance.Get();
+    if (gm && gm->IsLevelEnding()) return;
     SpendEnergy();
     if (QZ_InGame* hud = QZ_InGame::instance.Get()) hud->PowerUpOFF();
+    if (gm) gm->KillTutorial_Timer();
     sm->UnloadAllScenes();
     ShowHome();
     PlayTap();

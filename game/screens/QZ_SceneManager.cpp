@@ -11,6 +11,7 @@
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/services/Ads_Interstitial.h"
+#include "game/services/QZ_AdsManager.h"
 
 namespace kelvorn {
 
@@ -112,7 +113,8 @@ void QZ_SceneManager::LoadSceneAdditive(const std::string& sceneName) {
     QZ_Global::DebugLog("Scene loaded additively: " + sceneName);
     if (QZ_GameManager* gm = QZ_GameManager::instance.Get()) gm->OnLevelSceneLoaded();
     if (!QZ_Global::_JustEntered)
-        if (Ads_Interstitial* ads = Ads_Interstitial::instance.Get()) ads->ShowInterstitial();
+        if (QZ_AdsManager* ads = QZ_AdsManager::instance.Get())
+            if (Ads_Interstitial* interstitial = ads->_interstitial.Get()) interstitial->ShowInterstitial();
     QZ_Global::_JustEntered = false;
 }
 

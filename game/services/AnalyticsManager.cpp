@@ -6,10 +6,14 @@ namespace kelvorn {
 
 KE_REGISTER_COMPONENT(AnalyticsManager);
 
-void AnalyticsManager::LogEvent(EVENT_NAME name) { logged.push_back({name, EVENT_PAREMETER::LEVEL_NAME, {}}); }
+void AnalyticsManager::LogEvent(EVENT_NAME name) { ke::Analytics::Sdk().LogEvent(ToString(name)); }
 
 void AnalyticsManager::LogEvent(EVENT_NAME name, EVENT_PAREMETER parameter, const std::string& value) {
-    logged.push_back({name, parameter, value});
+    ke::Analytics::Sdk().LogEvent(ToString(name), ToString(parameter), value);
+}
+
+void AnalyticsManager::LogEvent(EVENT_NAME name, std::vector<ke::AnalyticsParameter> parameters) {
+    ke::Analytics::Sdk().LogEvent(ToString(name), std::move(parameters));
 }
 
 }  // namespace kelvorn

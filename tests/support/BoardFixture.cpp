@@ -27,7 +27,7 @@ void BoardTest::SetUp() {
     GameTest::SetUp();
     engine->UseManualClock();
     Resources::SetOverlayFolder(fixtures.path());
-    kelvorn::BuildGameHost();
+    kelvorn::BuildGameHost(standIns);
     kelvorn::BuildHub(standIns);
 }
 

@@ -25,6 +25,7 @@
 #include "game/screens/QZ_Popup_Back.h"
 #include "game/screens/QZ_Popup_Restart.h"
 #include "game/services/Ads_Rewarded.h"
+#include "game/services/QZ_AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "tests/support/BoardFixture.h"
 
@@ -47,9 +48,9 @@ public:
 class InGameHudTest : public ke::test::BoardTest {
 protected:
     void SetUp() override {
+        standIns.Use<Ads_Rewarded, ScriptedAd>();
         BoardTest::SetUp();
-        ke::GameObject* ads = ke::GameObject::Create("Ads");
-        ad = ads->AddComponent<ScriptedAd>();
+        ad = static_cast<ScriptedAd*>(QZ_AdsManager::instance->_rewarded.Get());
         WriteLevel(2, ke::test::NineScrewLevel());
     }
     QZ_InGame* Hud() const { return QZ_InGame::instance.Get(); }
@@ -59,8 +60,8 @@ protected:
         return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const ke::PlayedSound& p) { return p.clip == clip; }));
     }
     int Logged(EVENT_NAME e) const {
-        const auto& l = AnalyticsManager::Instance()->logged;
-        return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const auto& x) { return x.name == e; }));
+        const auto& l = ke::Analytics::Sdk().Recent();
+        return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const auto& x) { return x.name == ToString(e); }));
     }
     ScriptedAd* ad = nullptr;
 };

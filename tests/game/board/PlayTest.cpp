@@ -27,8 +27,8 @@ protected:
         return n;
     }
     bool Logged(EVENT_NAME e) const {
-        for (auto& l : AnalyticsManager::Instance()->logged)
-            if (l.name == e) return true;
+        for (auto& l : ke::Analytics::Sdk().Recent())
+            if (l.name == ToString(e)) return true;
         return false;
     }
 };

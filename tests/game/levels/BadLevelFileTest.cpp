@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/QZ_Toast.h"
 #include "game/screens/QZ_SceneManager.h"
+#include "game/core/QZ_StatsData.h"
 #include "tests/support/BoardFixture.h"
 #include "engine/ui/Text.h"
 
@@ -27,6 +28,11 @@ using ke::test::PanelPlan;
 
 class BadLevelFileTest : public ke::test::BoardTest {
 protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        // Level after level from level 6 on: no interstitial between the loads.
+        QZ_StatsData::_AdRemoved(true);
+    }
     bool NoLevelToastShown() const {
         for (QZ_Toast* t : engine->FindObjectsOfType<QZ_Toast>(true))
             if (t->_text && t->_text->text == "Levels Completed! New Level on the way.") return true;

@@ -4,8 +4,11 @@
 // rule of restart and leave, and one level from home and back.
 #include <gtest/gtest.h>
 
+#include "engine/sdk/SdkSettings.h"
+
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/SdkSettings.h"
 #include "game/authoring/offline/AutoPlayer.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/core/InfoMaster.h"
@@ -75,8 +78,17 @@ class StartUpTest : public ke::test::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // These follow the scenes; an interstitial between two level loads
+        // would hold the game, so the ad stand-in fills nothing here.
+        ke::SdkSettings sdk;
+        sdk.ads = ke::AdFill::NoFill;
+        ke::SdkSettings::Install(sdk);
         clock = &engine->UseManualClock();
         Online(true);
+    }
+    void TearDown() override {
+        ke::SdkSettings::Install({});
+        GameTest::TearDown();
     }
     void Online(bool online) {
         ke::Application::SetReachabilityOverride(online ? ke::NetworkReachability::ReachableViaLocalAreaNetwork
