@@ -3,6 +3,7 @@
 #include "game/board/QZ_GenericSlotsManager.h"
 #include "game/board/QZ_InGameTimer.h"
 #include "game/board/QZ_LayersManager.h"
+#include "game/core/QZ_Global.h"
 #include "game/core/QZ_ToastManager.h"
 #include "game/services/Ads_Rewarded.h"
 #include "game/services/QZ_AdsManager.h"
@@ -32,7 +33,8 @@ void QZ_SlotAd::Click_Ad() {
         if (QZ_InGameTimer* timer = QZ_InGameTimer::instance.Get()) timer->PauseTimer();
     ke::Ref<QZ_SlotAd> me = this;
     ads->ShowRewarded([me, timed](AD_STATUS status) {
-        if (timed)
+        // A running freeze keeps the countdown stopped; its own end resumes it.
+        if (timed && !QZ_Global::_freezeTimeActive)
             if (QZ_InGameTimer* timer = QZ_InGameTimer::instance.Get()) timer->ResumeTimer();
         QZ_SlotAd* ad = me.Get();
         if (!ad) return;

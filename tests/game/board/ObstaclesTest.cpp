@@ -159,7 +159,9 @@ TEST_F(ObstaclesTest, RopesPairEachLayersOwnScrewsFiveApartFromItsLastAndOnlyFre
                 QZ_ScrewController* hi = list[static_cast<size_t>(i)].Get();
                 QZ_ScrewController* lo = list[static_cast<size_t>(i - 5)].Get();
                 bool tied = hi->_cover == SCREW_COVER::ROPE;
-                if (!others) EXPECT_TRUE(tied) << i;
+                if (!others) {
+                    EXPECT_TRUE(tied) << i;
+                }
                 if (tied) {
                     ++ropes;
                     ASSERT_TRUE(hi->_ropeAssigned);
@@ -172,7 +174,9 @@ TEST_F(ObstaclesTest, RopesPairEachLayersOwnScrewsFiveApartFromItsLastAndOnlyFre
             EXPECT_EQ(tiedCount % 2, 0);
         }
         EXPECT_EQ(QZ_RopeManager::instance->ropesList.size(), ropes);
-        if (!others) EXPECT_EQ(ropes, 4u);
+        if (!others) {
+            EXPECT_EQ(ropes, 4u);
+        }
         UnloadLevel();
     }
 }
