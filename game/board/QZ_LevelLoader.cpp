@@ -14,6 +14,9 @@
 #include "game/board/QZ_Layer.h"
 #include "game/board/QZ_LayersManager.h"
 #include "game/board/QZ_PanelController.h"
+#include "game/board/QZ_ScrewsManager.h"
+#include "game/board/QZ_ToolBoxManager.h"
+#include "engine/resources/Resources.h"
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_ToastManager.h"
@@ -75,6 +78,23 @@ std::string TreeProblem(ke::Transform* t, ke::Transform* root) {
     return {};
 }
 
+// The board templates every set-up copies (screws into each hole, the
+// toolboxes): one that cannot be read would fail once per copy, so the level
+// is refused before it starts.
+std::string BoardTemplateProblem() {
+    std::vector<const ke::TemplateRef*> refs;
+    if (QZ_ScrewsManager* sm = QZ_ScrewsManager::instance.Get()) refs.push_back(&sm->screwTemplate);
+    if (QZ_ToolBoxManager* tm = QZ_ToolBoxManager::instance.Get())
+        for (const ke::TemplateRef* r : {&tm->template_TB1, &tm->template_TB2, &tm->template_TB3, &tm->template_TB4}) refs.push_back(r);
+    for (const ke::TemplateRef* r : refs) {
+        if (r->empty()) continue;
+        std::string error;
+        if (!ke::Resources::LoadTemplate(r->path, error))
+            return fmt::format("its board template '{}' cannot be used: {}", r->path, error.empty() ? "it is missing" : error);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string QZ_LevelLoader::FindTransformProblem(ke::GameObject* root) {
@@ -112,7 +132,9 @@ void QZ_LevelLoader::LoadLevel() {
         }
         // A second manager would wake, find the first and destroy its own
         // object (the root, or a layer) without a word: told before copying.
-        if (int managers = tpl->CountComponents("QZ_LayersManager"); managers > 1) {
+        if (std::string board = BoardTemplateProblem(); !board.empty()) {
+            ke::Log::Error("Level template '{}' ({}) is refused: {}", path, tpl->file(), board);
+        } else if (int managers = tpl->CountComponents("QZ_LayersManager"); managers > 1) {
             ke::Log::Error("Level template '{}' ({}) is refused: it has {} QZ_LayersManager components; a level has one, on its root",
                            path, tpl->file(), managers);
         } else {
