@@ -57,7 +57,11 @@ void QZ_GameManager::OnLevelSceneLoaded() {
     levelStarted_ = false;
     ending_ = false;
     ++loadSerial_;
-    if (tutorialSeq.IsActive()) tutorialSeq.Kill();
+    // A tutorial of the previous level never walks over this one.
+    if (tutorialSeq.IsActive()) {
+        tutorialSeq.Kill();
+        if (CursorManager* c = CursorManager::instance.Get()) c->HideCursor();
+    }
 }
 
 // ---- feature records ----

@@ -15,6 +15,10 @@
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Defeat.h"
 #include "game/screens/QZ_Popup_Restart.h"
+#include "game/screens/QZ_FestivePass.h"
+#include "game/screens/QZ_Popup_Bundle.h"
+#include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_Settings.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
@@ -40,6 +44,10 @@ void QZ_Commons::Reflect(ke::TypeBuilder<QZ_Commons>& t) {
         .Field("popupRestart", &QZ_Commons::popupRestart)
         .Field("popupBack", &QZ_Commons::popupBack)
         .Field("popupSettings", &QZ_Commons::popupSettings)
+        .Field("popupRemoveAds", &QZ_Commons::popupRemoveAds)
+        .Field("popupSaveBundle", &QZ_Commons::popupSaveBundle)
+        .Field("popupFestivePass", &QZ_Commons::popupFestivePass)
+        .Field("popupDaily7", &QZ_Commons::popupDaily7)
         .Field("popupSpinWheel", &QZ_Commons::popupSpinWheel)
         .Field("popupSpecialLevel", &QZ_Commons::popupSpecialLevel)
         .Field("popupSpecialLevels", &QZ_Commons::popupSpecialLevels)
@@ -139,8 +147,12 @@ void QZ_Commons::Click_LeaveGame() {
     QZ_SceneManager* sm = QZ_SceneManager::instance.Get();
     // A second tap while the leave (or another switch) runs spends nothing more.
     if (sm->IsSwitching()) return;
+    // A level already won waits for its popup: it is not left under it.
+    QZ_GameManager* gm = QZ_GameManager::instance.Get();
+    if (gm && gm->IsLevelEnding()) return;
     SpendEnergy();
     if (QZ_InGame* hud = QZ_InGame::instance.Get()) hud->PowerUpOFF();
+    if (gm) gm->KillTutorial_Timer();
     sm->UnloadAllScenes();
     ShowHome();
     PlayTap();

@@ -215,6 +215,7 @@ TEST_F(LevelFlowTest, AWinIsMarkedAtOnceAndItsPopupOpensHalfASecondLater) {
     Gm()->GameOver_Loss(false, GAMEOVER_REASON::NoSlotsLeft);
     Hub()->Restart();
     Hub()->Click_Back();
+    Hub()->Click_LeaveGame();
     Gm()->GameOver_Victory();
     ke::test::StepSeconds(0.46f, kDt);
     EXPECT_EQ(Hub()->popupVictory->shownCount, 0);
@@ -322,6 +323,11 @@ TEST_F(TutorialTest, ANewTutorialEndsTheRunningOneAndARestartBeginsAnew) {
     EXPECT_FALSE(second.IsActive());
     EXPECT_TRUE(Gm()->tutorialSeq.IsActive());
     EXPECT_EQ(QZ_StatsData::_Energy(), 4);
+    // Leaving the level stops it with the level.
+    Hub()->Click_LeaveGame();
+    EXPECT_FALSE(Gm()->tutorialSeq.IsActive());
+    EXPECT_FALSE(Cursor()->_hover->activeSelf());
+    EXPECT_FALSE(Cursor()->_tapped->activeSelf());
 }
 
 TEST_F(TutorialTest, OnlyLevelOneOfTheNormalKindHasTheHand) {
