@@ -4,8 +4,6 @@
 // rule of restart and leave, and one level from home and back.
 #include <gtest/gtest.h>
 
-#include "engine/sdk/SdkSettings.h"
-
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/sdk/SdkSettings.h"
