@@ -103,6 +103,4 @@ void QZ_InGame::Click_HardIndicator() {
         if (View_HardLevel* view = hub->_hardLevel.Get()) view->ShowView();
 }
 
-void QZ_InGame::ResumeFreezeTimer() {}
-
 }  // namespace kelvorn
