@@ -26,13 +26,18 @@ bool ToInt(std::string_view text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: kelvorn [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N] [--seed N] [--offline]\n"
+    return "usage: kelvorn [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N] [--seed N] [--offline|--online]\n"
+           "              [--ads=MODE] [--consent=ANSWER]\n"
            "  --data-dir DIR      the player's data folder (default: $KELVORN_DATA_DIR, $XDG_DATA_HOME/kelvorn)\n"
            "  --screenshot FILE   render the frame offscreen to FILE (PNG) and exit\n"
            "  --after SECONDS     simulated time of that frame (default 0)\n"
            "  --frames N          run N frames, then exit\n"
            "  --seed N            seed of the game's random source\n"
-           "  --offline           play as if the device had no network\n";
+           "  --offline           play as if the device had no network\n"
+           "  --online            play as if the device had a network, whatever its interfaces say\n"
+           "  --ads=MODE          stand-in ads: fill, nofill, fail-show, close-early (default fill)\n"
+           "  --consent=ANSWER    stand-in consent: ask, required, obtained, denied, update-error, form-error\n"
+           "                      (default ask: the stored answer, the form when there is none)\n";
 }
 
 bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -75,6 +80,9 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::strin
                 error = "--seed takes a whole number";
                 return false;
             }
+        } else if (ke::SdkSettings probe; probe.ApplyArgument(arg, error)) {
+            if (!error.empty()) return false;
+            out.sdkArgs.emplace_back(arg);
         } else {
             error = "unknown argument " + std::string(arg);
             return false;

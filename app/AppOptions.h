@@ -2,6 +2,9 @@
 // The game binary's command line.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/sdk/SdkSettings.h"
 
 namespace kelvorn::app {
 
@@ -13,6 +16,9 @@ struct AppOptions {
     uint32_t seed = 0;       // --seed N: seed of the shared random source (0: default)
     bool offline = false;    // --offline: the device has no network
     bool help = false;
+    // --ads=, --consent=, --offline, --online: the phone SDK stand-ins,
+    // applied over sdk.json of the data folder.
+    std::vector<std::string> sdkArgs;
 };
 
 // False with a message for a malformed command line.

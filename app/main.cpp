@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -110,15 +111,25 @@ int main(int argc, char** argv) {
 
     // The player's store opens before anything can read it.
     ke::PrefStore store;
-    store.Open(ke::ResolveDataDir(opt.dataDir));
+    const std::filesystem::path dataDir = ke::ResolveDataDir(opt.dataDir);
+    store.Open(dataDir);
     ke::Prefs::Install(&store);
+
+    // The phone SDK stand-ins: the game's defaults, then sdk.json, then the command line.
+    ke::SdkSettings sdk = ke::SdkSettings::ForGame(dataDir);
+    sdk.ApplyFile(dataDir / "sdk.json");
+    for (const std::string& arg : opt.sdkArgs) {
+        std::string ignored;  // checked when the command line was read
+        sdk.ApplyArgument(arg, ignored);
+    }
+    if (opt.offline) sdk.network = ke::NetworkMode::Offline;
+    ke::SdkSettings::Install(sdk);
 
     int rc = 0;
     {
         ke::EngineOptions eo;
         eo.randomSeed = opt.seed;
         ke::Engine engine(eo);
-        if (opt.offline) ke::Application::SetReachabilityOverride(ke::NetworkReachability::NotReachable);
         kelvorn::StartGame();
         rc = opt.screenshot.empty() ? RunWindow(engine, opt, store) : RunScreenshot(engine, opt);
     }

@@ -26,7 +26,7 @@ AudioDevice& Audio::Device() {
 
 SoundBank& Audio::Sounds() {
     // Clips are the same for every engine: made once, kept for the process.
-    static SoundBank bank = SoundBank::CreateDefault(Resources::AssetsRoot() / "sounds");
+    static SoundBank bank = SoundBank::CreateDefault(Resources::InstalledAssetsRoot() / "sounds");
     return bank;
 }
 

@@ -17,7 +17,7 @@ public:
     static SoundBank& Sounds();
 };
 
-// Clip fields in templates and configuration are clip names ("sfx_unscrew").
+// Clip fields in templates and configuration are clip names ("click").
 template <>
 struct FieldIO<const AudioClip*> {
     static void Read(const Json& j, const AudioClip*& v, ReadContext& ctx);

@@ -3,12 +3,12 @@
 // fields once, and templates, configuration files and data records are read
 // and written through that declaration.
 //
-//   struct QZ_Layer : ke::Component {
-//       static void Reflect(ke::TypeBuilder<QZ_Layer>& t) {
-//           t.Field("_ID", &QZ_Layer::_ID).Field("panelControllers", &QZ_Layer::panelControllers);
+//   struct Shelf : ke::Component {
+//       static void Reflect(ke::TypeBuilder<Shelf>& t) {
+//           t.Field("_ID", &Shelf::_ID).Field("items", &Shelf::items);
 //       }
 //   };
-//   KE_REGISTER_COMPONENT(QZ_Layer);   // in QZ_Layer.cpp
+//   KE_REGISTER_COMPONENT(Shelf);   // in Shelf.cpp
 //
 // Field codecs (FieldIO<F>) cover numbers, bools, text, enumerations with
 // ToString/TryParse, vectors and colours, lists, handles to objects and

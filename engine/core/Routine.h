@@ -1,7 +1,7 @@
 #pragma once
 // Frame-stepped routines as C++20 coroutines.
 //
-//   ke::Routine QZ_Splash::Run() {
+//   ke::Routine Splash::Run() {
 //       co_await ke::WaitSeconds{0.1f};
 //       ...
 //   }

@@ -11,13 +11,13 @@
 // gone by then is not delivered (there is nothing left to name).
 //
 // Bodies made during a frame enter the broad phase at the next step or query,
-// not at once: a level's set-up makes hundreds of pieces and then switches
-// its layers off in the same frame, and the solver's move buffer makes every
+// not at once: setting up a scene may make hundreds of pieces and then switch
+// whole layers off in the same frame, and the solver's move buffer makes every
 // piece leaving before a step cost a scan of all that entered.
 //
 // An object's layer change reaches its colliders at once through the
 // engine's layer hook, so a subtree relayered in one call (the layer
-// override of a board layer) is in effect by the next step and for queries.
+// override of a whole layer) is in effect by the next step and for queries.
 #include <array>
 #include <cstdint>
 #include <memory>

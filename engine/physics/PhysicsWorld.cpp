@@ -22,22 +22,22 @@ static_assert(kMaxPieceVertices == b2_maxPolygonVertices, "convex pieces must fi
 // How the bodies are spread over solver worlds.
 //
 // The solver's pair finding meets every overlap of two fixtures, also those
-// our contact filter then turns down, and a board stacks fifteen layers over
-// one another that never make contacts between each other. So the bodies
+// our contact filter then turns down, and a scene may stack fifteen layers
+// over one another that never make contacts between each other. So the bodies
 // live in several solver worlds: one per group of dynamic bodies that may
 // meet, where "may meet" is the contact rule itself (matrix, overrides and
 // what is observable), taken over the (layer, overrides) classes of the
 // colliders in play, not over layer numbers. A dynamic body lives in exactly
 // one world, joining all the groups its colliders reach; static and
 // kinematic bodies are copied into every world holding a class they meet
-// (the kill zone on the Default layer sits in every board layer's world),
+// (a static floor on the Default layer sits in the world of every layer it meets),
 // and bodies that meet nothing live in world 0. Contacts between two
 // non-dynamic bodies never exist, so every possible contact has a world.
 //
 // The grouping is worked out lazily, before a step or a query, after
 // anything that can change it (layers, overrides, the matrix, body types,
 // colliders coming and going). Disabled bodies have no solver body at all,
-// so a level's set-up (templates on layer 0, moved to their layers and
+// so a scene's set-up (templates on layer 0, moved to their layers and
 // switched on in one frame) costs no solver work until the next step.
 //
 // A body moved between worlds keeps its handle, pose, velocity and sleep;
@@ -66,9 +66,9 @@ constexpr float kMinCircleRadius = kMinFeature * 0.5f;
 // correct and only slower.
 constexpr uint32_t kMaxWorlds = 32;
 constexpr uint32_t kCommonWorld = 0;
-// Shapes finished in the background per step: eight panels cost about half
-// a millisecond, and a level's set-up has five idle steps before its layers
-// enter, so forty are ready by then.
+// Shapes finished in the background per step: eight plates cost about half
+// a millisecond, and a scene set up a few steps before its layers enter
+// (five, say) has forty ready by then.
 constexpr size_t kShapesPerStep = 8;
 // Dynamic classes beyond this all go into one group rather than paying a
 // pair test for each two of them.
@@ -95,11 +95,11 @@ struct FinishedShape {
 };
 
 // Finished shapes by the exact shape given, for the process: every load of a
-// level makes its panels again (and a level of copies one shape many times),
+// scene makes its plates again (and a scene of copies one shape many times),
 // and cleaning and decomposing is most of physics' share of a load.
 class ShapeCache {
 public:
-    // Enough for the distinct panels of many levels; a few megabytes at most.
+    // Enough for the distinct plates of many scenes; a few megabytes at most.
     static constexpr size_t kMaxEntries = 256;
 
     static ShapeCache& Get() {
@@ -1249,7 +1249,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener {
             c.refused = true;
             return;
         }
-        // A body in no world yet (a level's pieces during its set-up) gets
+        // A body in no world yet (a scene's pieces during its set-up) gets
         // its shape finished in the steps before it enters, a few a step.
         uint64_t hash = ShapeCache::Hash(shape);
         c.unfinished = std::make_unique<PolygonWithHoles>(shape);

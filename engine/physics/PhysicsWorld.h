@@ -58,8 +58,8 @@ struct BodyDesc {
     uint64_t tag = 0;  // the owner's own reference, returned in events
 };
 
-// Surface and mass of a collider. The defaults are those of the board's
-// plates: 5 mm glass (2500 kg/m^3, so 12.5 kg per square metre), low friction
+// Surface and mass of a collider. The defaults are those of plates of
+// 5 mm glass (2500 kg/m^3, so 12.5 kg per square metre), low friction
 // against steel and glass, and almost no bounce.
 struct ColliderMaterial {
     float density = 12.5f;
@@ -111,9 +111,9 @@ public:
     void SetSleepingEnabled(bool enabled);
     bool SleepingEnabled() const;
     // Sweeps against static and kinematic bodies so fast bodies cannot pass
-    // through them. Off by default: the board's plates move slowly against
-    // solid pieces, and sweeping every plate-screw pair would cost more than
-    // the rest of the step.
+    // through them. Off by default: plates moving slowly against small solid
+    // pieces pinned through them gain nothing, and sweeping every such pair
+    // would cost more than the rest of the step.
     void SetContinuousEnabled(bool enabled);
     bool ContinuousEnabled() const;
 

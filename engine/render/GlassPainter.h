@@ -16,7 +16,7 @@ struct ShapeMesh;
 // units to design pixels.
 void DrawGlass(RenderDevice& device, const ShapeMesh& mesh, const Affine2& xf, Color tint);
 
-// The soft drop shadow of a glass panel: the glass colour darkened and
+// The soft drop shadow of glass: the glass colour darkened and
 // translucent, fading out past its edges, outlined with the border colour.
 void DrawGlassShadow(RenderDevice& device, const ShapeMesh& mesh, const Affine2& xf, Color glass, Color border);
 

@@ -5,7 +5,7 @@
 // creation, and draws them back to front.
 //
 // Template fields shared by every renderer:
-//   "sortingLayerName": "L3"   (default "Default")
+//   "sortingLayerName": "Front" (a sorting layer by name; default "Default")
 //   "sortingOrder": 100        (default 0)
 //   "material": "Sprite"       (a shared material by name; default "Sprite")
 #include "engine/core/Component.h"

@@ -177,33 +177,43 @@ void BuildGloss(ShapeMesh& m) {
 }
 
 // A small white picture of the glass, for places that show sprites as
-// images: the glass itself, drawn by the software renderer.
-std::shared_ptr<Sprite> BuildSprite(const ShapeMesh& m, std::string name) {
+// images: the glass itself, drawn by the software renderer when first looked
+// at (the board draws the glass as geometry and never needs it).
+std::shared_ptr<Sprite> BuildSprite(std::shared_ptr<const ShapeMesh> mesh, std::string name) {
     constexpr int kLongSide = 72, kPad = 3;
-    const Rect& b = m.bounds;
+    const Rect b = mesh->bounds;
     const float ppu = kLongSide / std::max(b.width, b.height);
     const int w = std::max(4, static_cast<int>(std::ceil(b.width * ppu)) + 2 * kPad);
     const int h = std::max(4, static_cast<int>(std::ceil(b.height * ppu)) + 2 * kPad);
-    Image img(w, h);
-    if (auto device = CreateOffscreenDevice(w, h)) {
-        device->BeginFrame(Color::Black());
-        device->SetBlendMode(BlendMode::Opaque);
-        device->FillRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, Color::Clear());
-        device->SetBlendMode(BlendMode::Blend);
-        const Affine2 xf = Affine2::Translate({kPad - b.x * ppu, kPad + b.yMax() * ppu}) * Affine2::Scale({ppu, -ppu});
-        DrawGlass(*device, m, xf, Color(1, 1, 1, 0.8f));
-        device->Present();
-        img = device->ReadPixels();
-        // Drawn over clear black, the colours came out weighted by their
-        // alpha; sprites keep straight alpha.
-        for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
-            const int a = img.rgba[i + 3];
-            for (int c = 0; c < 3 && a > 0; ++c)
-                img.rgba[i + c] = static_cast<uint8_t>(std::min(255, (img.rgba[i + c] * 255 + a / 2) / a));
+    auto paint = [mesh, b, ppu, w, h] {
+        Image img(w, h);
+        if (auto device = CreateOffscreenDevice(w, h)) {
+            device->BeginFrame(Color::Black());
+            device->SetBlendMode(BlendMode::Opaque);
+            device->FillRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, Color::Clear());
+            device->SetBlendMode(BlendMode::Blend);
+            const Affine2 xf = Affine2::Translate({kPad - b.x * ppu, kPad + b.yMax() * ppu}) * Affine2::Scale({ppu, -ppu});
+            DrawGlass(*device, *mesh, xf, Color(1, 1, 1, 0.8f));
+            device->Present();
+            img = device->ReadPixels();
+            // Drawn over clear black, the colours came out weighted by their
+            // alpha; sprites keep straight alpha.
+            for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+                const int a = img.rgba[i + 3];
+                for (int c = 0; c < 3 && a > 0; ++c)
+                    img.rgba[i + c] = static_cast<uint8_t>(std::min(255, (img.rgba[i + c] * 255 + a / 2) / a));
+            }
         }
-    }
-    return Sprite::FromImage(std::move(name), std::move(img),
-                             {(kPad + (0 - b.x) * ppu) / w, (kPad + (0 - b.y) * ppu) / h}, {}, ppu);
+        return img;
+    };
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    s->texture = std::make_shared<Texture2D>(w, h, std::move(paint));
+    s->pivot = {(kPad + (0 - b.x) * ppu) / w, (kPad + (0 - b.y) * ppu) / h};
+    s->pixelsPerUnit = ppu;
+    s->shape = std::move(mesh);
+    return s;
 }
 
 size_t HashOf(const ShapeDesc& d) {
@@ -332,8 +342,7 @@ SpriteRef MakeShapeSprite(const ShapeDesc& desc, std::string* problem) {
     BuildGloss(*mesh);
 
     const std::string key = WriteRecord(desc).dump();
-    auto sprite = BuildSprite(*mesh, fmt::format("shape:{:016x}", std::hash<std::string>{}(key)));
-    sprite->shape = mesh;
+    auto sprite = BuildSprite(std::move(mesh), fmt::format("shape:{:016x}", std::hash<std::string>{}(key)));
     cache.Put(desc, sprite);
     return sprite;
 }

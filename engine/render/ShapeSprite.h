@@ -1,5 +1,5 @@
 #pragma once
-// Sprites made from shapes: a glass panel's outline with its holes, in local
+// Sprites made from shapes: an outline with its holes, in local
 // units, cleaned and triangulated once and kept for the process (of those
 // nobody holds, the least recently used leave once many have been made).
 // SpriteRenderer draws such a sprite as tinted glass (see GlassPainter.h);
@@ -16,7 +16,7 @@
 //       "holePaths": [[[x, y], ...], ...]                   // holes of any shape
 //   }}
 // Every key may be left out ("size" then wins over "radius"); the same
-// description always gives the same sprite, so a panel's body and its shadow
+// description always gives the same sprite, so a body and its shadow
 // share one triangulation.
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"

@@ -103,7 +103,7 @@ SpriteRegistry CreateDefaultSprites(const std::string& assetsDir) {
 
 SpriteRegistry& DefaultSprites() {
     // Made once for the process: the sprites are the same for every engine.
-    static SpriteRegistry registry = CreateDefaultSprites(Resources::AssetsRoot());
+    static SpriteRegistry registry = CreateDefaultSprites(Resources::InstalledAssetsRoot());
     return registry;
 }
 

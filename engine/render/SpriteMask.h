@@ -1,15 +1,15 @@
 #pragma once
 // A sprite mask and the range of renderers it would cut: those between the
 // back layer/order (exclusive) and the front layer/order (inclusive). Kept as
-// data: panels are drawn as polygons with real holes, so no pixels need
+// data: shapes are drawn as polygons with real holes, so no pixels need
 // cutting, and nothing is drawn for a mask.
 //
 // Template fields:
-//   "sprite": "slot_mask" or {"shape": {...}}
+//   "sprite": "circle" or {"shape": {...}}
 //   "isCustomRangeActive": false
-//   "frontSortingLayerName": "L2", "frontSortingOrder": 1
-//   "backSortingLayerName": "L1", "backSortingOrder": -1
-//   "sortingLayerName": "L1", "sortingOrder": 0  (the mask's own place, as a renderer's)
+//   "frontSortingLayerName": "Default", "frontSortingOrder": 1
+//   "backSortingLayerName": "Default", "backSortingOrder": -1
+//   "sortingLayerName": "Default", "sortingOrder": 0  (the mask's own place, as a renderer's)
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A line of text in the world: drawn centred on its object, at a height in
 // world units (so it scales with the object and the camera), upright, with
-// an optional outline. For labels that belong to the board, such as a
-// bomb's counter.
+// an optional outline. For labels that belong to the world, such as a
+// counter on a piece.
 //
 // Template fields (besides the renderer's, see Renderer.h):
 //   "text": "7", "fontSize": 0.4 (world units), "color": [r, g, b, a],

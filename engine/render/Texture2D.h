@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace ke {
 
@@ -20,12 +21,15 @@ enum class TextureFilter : int { Linear = 0, Nearest = 1 };
 class Texture2D {
 public:
     explicit Texture2D(Image pixels, TextureFilter filter = TextureFilter::Linear);
+    // Pixels of a known size painted when first asked for: pictures that
+    // most runs never look at cost nothing until one does.
+    Texture2D(int width, int height, std::function<Image()> paint, TextureFilter filter = TextureFilter::Linear);
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
-    const Image& pixels() const { return pixels_; }
-    int width() const { return pixels_.width; }
-    int height() const { return pixels_.height; }
+    const Image& pixels() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
     TextureFilter filter() const { return filter_; }
     // Unique for the process's lifetime; never reused.
     uint64_t id() const { return id_; }
@@ -35,7 +39,10 @@ public:
     void SetPixels(Image pixels);
 
 private:
-    Image pixels_;
+    // Painted on the engine's thread, like every other use of a texture.
+    mutable Image pixels_;
+    mutable std::function<Image()> paint_;
+    mutable int width_ = 0, height_ = 0;
     TextureFilter filter_;
     uint64_t id_;
     uint32_t version_ = 1;

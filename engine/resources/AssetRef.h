@@ -1,6 +1,6 @@
 #pragma once
 // A field that names a data record among the packaged resources
-// ("Data/ScrewColors"); the record is loaded when the field is read.
+// ("Data/Colours"); the record is loaded when the field is read.
 #include <memory>
 #include <string>
 

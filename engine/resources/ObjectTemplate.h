@@ -2,9 +2,9 @@
 // Object templates: JSON object trees that are copied into the scene.
 //
 //   {"format": 1, "root": OBJECT}
-//   OBJECT = {"name": "Panel", "active": true, "layer": 0,
+//   OBJECT = {"name": "Door", "active": true, "layer": 0,
 //             "transform": {"position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
-//             "components": [{"type": "QZ_Slot", "enabled": true, "fields": {...}}],
+//             "components": [{"type": "Hinge", "enabled": true, "fields": {...}}],
 //             "children": [OBJECT or NESTED, ...]}
 //   Every key but the root's "format" may be left out: name "GameObject",
 //   active, layer 0, no offset, rotation or scale, no components or children.
@@ -27,7 +27,7 @@
 // name objects by their path from the copy's root: {"ref": ""} is the root,
 // {"ref": "A/B"} the first child A, then its first child B; "Slot[2]" is the
 // third child named "Slot" when no child carries that exact name. A component
-// is named with {"ref": "A/B", "component": "QZ_Slot"}. References inside a
+// is named with {"ref": "A/B", "component": "Hinge"}. References inside a
 // nested template stay relative to its own root; those in its overrides and
 // added children belong to the outer file, relative to the outer root.
 #include <filesystem>

@@ -121,6 +121,8 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 
 // ---- location ----
 
+fs::path Resources::InstalledAssetsRoot() { return DefaultRoot(); }
+
 fs::path Resources::AssetsRoot() {
     Folders* f = ReadFolders();
     if (!f) return DefaultRoot();

@@ -34,9 +34,12 @@ public:
     // The folders belong to the current engine: a new engine reads from the
     // defaults, and without an engine reads see them (changes need one).
 
-    // The assets folder: the one set here, else $KELVORN_ASSETS, else the
-    // build's assets folder, else "assets" in the working directory.
+    // The assets folder: the one set here, else the installed one.
     static std::filesystem::path AssetsRoot();
+    // $KELVORN_ASSETS, else the build's assets folder, else "assets" in the
+    // working directory. What is kept for the process (sprites, sounds) is
+    // read from here, whatever folder an engine reads from.
+    static std::filesystem::path InstalledAssetsRoot();
     // Also empties the template cache.
     static void SetAssetsRoot(std::filesystem::path root);
     static void ResetAssetsRoot();

@@ -18,7 +18,7 @@ struct Haptics {
     static HapticsPlayer& Player() { return Engine::Current().GetSystem<HapticsSystem>().player; }
 };
 
-// Haptic clip fields are clip names ("hfx_unscrew").
+// Haptic clip fields are clip names ("buzz").
 template <>
 struct FieldIO<const HapticClip*> {
     static void Read(const Json& j, const HapticClip*& v, ReadContext& ctx) {

@@ -4,7 +4,7 @@
 // presses and releases, moves and wheel turns become snapshots for the next
 // UI input phase, which raycasts the canvases and sends presses, releases,
 // clicks, drags and wheel turns to the UI components. The UI also installs
-// the check that keeps the board's presses from what lies under the UI.
+// the check that keeps presses on the world from what lies under the UI.
 //
 // Tests and tools may feed the UI alone, in canvas pixels (the screen space:
 // origin at the lower-left, y up, 1080 x 1920):

@@ -142,7 +142,7 @@ UISystem::UISystem() : alive_(std::make_shared<UISystem*>(this)) {
     });
     // The pointer comes from the input module, whose system is made first so
     // its input phase runs before this one: the UI sees a frame's events in
-    // the same frame. The board asks this UI before taking a press.
+    // the same frame. Presses on colliders ask this UI first.
     InputSystem& input = engine.GetSystem<InputSystem>();
     input.AddPointerListener([weak](const PointerEvent& e) {
         if (auto self = weak.lock()) (*self)->TakePointerEvent(e);

@@ -13,7 +13,6 @@
 #include "game/board/QZ_InGameTimer.h"
 #include "game/board/QZ_LayersManager.h"
 #include "game/board/QZ_LevelProgress.h"
-#include "game/board/QZ_PowerBtn.h"
 #include "game/board/QZ_ScrewController.h"
 #include "game/board/QZ_ScrewsManager.h"
 #include "game/board/QZ_Slot.h"
@@ -24,7 +23,6 @@
 #include "game/board/View_TimerLevel.h"
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
-#include "game/core/QZ_Timer.h"
 #include "game/core/QZ_Toast.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_QuestManager.h"
@@ -258,9 +256,7 @@ void QZ_GameManager::Continueed_Playing() {
     if (lm && lm->hasTimer) {
         if (QZ_Global::_freezeTimeActive) {
             // The freeze holds the level countdown: its own countdown goes on instead.
-            if (QZ_InGame* hud = QZ_InGame::instance.Get())
-                if (QZ_PowerBtn* freeze = hud->_PowerBtn_FreezeTime.Get())
-                    if (QZ_Timer* countdown = freeze->_timer.Get()) countdown->ResumeTimer();
+            if (QZ_InGame* hud = QZ_InGame::instance.Get()) hud->ResumeFreezeTimer();
         } else if (timer) {
             timer->ResumeTimer();
         }

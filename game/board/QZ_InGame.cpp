@@ -11,6 +11,7 @@
 #include "game/board/View_HardLevel.h"
 #include "game/core/QZ_HapticsManager.h"
 #include "game/core/QZ_StatsData.h"
+#include "game/core/QZ_Timer.h"
 #include "game/core/QZ_Toast.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Popup_Restart.h"
@@ -101,6 +102,11 @@ void QZ_InGame::Click_Back() {
 void QZ_InGame::Click_HardIndicator() {
     if (QZ_Commons* hub = QZ_Commons::instance.Get())
         if (View_HardLevel* view = hub->_hardLevel.Get()) view->ShowView();
+}
+
+void QZ_InGame::ResumeFreezeTimer() {
+    if (QZ_PowerBtn* freeze = _PowerBtn_FreezeTime.Get())
+        if (QZ_Timer* countdown = freeze->_timer.Get()) countdown->ResumeTimer();
 }
 
 }  // namespace kelvorn

@@ -31,6 +31,8 @@ public:
     void Click_Restart();
     void Click_Back();
     void Click_HardIndicator();
+    // Resumes the freeze power's own countdown (a continue during a freeze).
+    void ResumeFreezeTimer();
 
     static void Reflect(ke::TypeBuilder<QZ_InGame>& t);
 

@@ -5,6 +5,11 @@
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Defeat.h"
 #include "game/screens/QZ_Popup_Restart.h"
+#include "engine/resources/Config.h"
+#include "game/screens/QZ_FestivePass.h"
+#include "game/screens/QZ_Popup_Bundle.h"
+#include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_Settings.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +35,13 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupBack = standIns.Add<QZ_Popup_Back>(screens);
     commons->popupSettings = standIns.Add<QZ_Popup_Settings>(screens);
     commons->popupSpinWheel = standIns.Add<KQ_SpinWheel>(screens);
-    commons->_shop = standIns.Add<QZ_ShopManager>(screens);
+    commons->popupRemoveAds = standIns.Add<QZ_Popup_RemoveAds>(screens);
+    commons->popupSaveBundle = standIns.Add<QZ_Popup_Bundle>(screens);
+    commons->popupFestivePass = standIns.Add<QZ_FestivePass>(screens);
+    commons->popupDaily7 = standIns.Add<QZ_Popup_Daily7>(screens);
+    QZ_ShopManager* shop = standIns.Add<QZ_ShopManager>(screens);
+    ke::ApplyConfig(shop, "QZ_ShopManager");
+    commons->_shop = shop;
     standIns.Add<QZ_QuestManager>(screens);
     // The level banners belong to the hub and outlive the level scenes; they
     // draw above the level's HUD.

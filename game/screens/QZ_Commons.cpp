@@ -15,6 +15,10 @@
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Defeat.h"
 #include "game/screens/QZ_Popup_Restart.h"
+#include "game/screens/QZ_FestivePass.h"
+#include "game/screens/QZ_Popup_Bundle.h"
+#include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_Settings.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
@@ -40,6 +44,10 @@ void QZ_Commons::Reflect(ke::TypeBuilder<QZ_Commons>& t) {
         .Field("popupRestart", &QZ_Commons::popupRestart)
         .Field("popupBack", &QZ_Commons::popupBack)
         .Field("popupSettings", &QZ_Commons::popupSettings)
+        .Field("popupRemoveAds", &QZ_Commons::popupRemoveAds)
+        .Field("popupSaveBundle", &QZ_Commons::popupSaveBundle)
+        .Field("popupFestivePass", &QZ_Commons::popupFestivePass)
+        .Field("popupDaily7", &QZ_Commons::popupDaily7)
         .Field("popupSpinWheel", &QZ_Commons::popupSpinWheel)
         .Field("popupSpecialLevel", &QZ_Commons::popupSpecialLevel)
         .Field("popupSpecialLevels", &QZ_Commons::popupSpecialLevels)

@@ -6,15 +6,21 @@
 #include "engine/tween/Tweens.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/core/InfoMaster.h"
+#include "game/core/BoolPrefs.h"
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_HapticsManager.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_ToastManager.h"
 #include "game/core/ResourceLoader.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_FestivePass.h"
+#include "game/screens/QZ_Popup_Bundle.h"
+#include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
 #include "game/screens/QZ_SceneManager.h"
+#include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_StageSelect_Type2.h"
 #include "game/screens/QZ_TopBar.h"
 
@@ -36,7 +42,11 @@ void QZ_Home::Reflect(ke::TypeBuilder<QZ_Home>& t) {
         .Method("Click_PlaySpcecial", &QZ_Home::Click_PlaySpcecial)
         .Method("Click_Special", &QZ_Home::Click_Special)
         .Method("Click_RemoveAds", &QZ_Home::Click_RemoveAds)
-        .Method("Click_Daily7", &QZ_Home::Click_Daily7);
+        .Method("Click_Daily7", &QZ_Home::Click_Daily7)
+        .Method("Click_SaleBundle", &QZ_Home::Click_SaleBundle)
+        .Method("Click_StarterBundle", &QZ_Home::Click_StarterBundle)
+        .Method("Click_SaveBundle", &QZ_Home::Click_SaveBundle)
+        .Method("Click_ChristmasBundle", &QZ_Home::Click_ChristmasBundle);
 }
 
 namespace {
@@ -51,6 +61,29 @@ void Toast(const std::string& text, TOAST_COLOR color) {
 bool IsConnected() { return ke::Application::InternetReachability() != ke::NetworkReachability::NotReachable; }
 
 QZ_Commons* Hub() { return QZ_Commons::instance.Get(); }
+
+const ShopData* Catalogue() {
+    QZ_Commons* hub = Hub();
+    QZ_ShopManager* shop = hub ? hub->_shop.Get() : nullptr;
+    return shop ? shop->shopData.get() : nullptr;
+}
+
+QZ_Popup_Bundle* BundlePopup() {
+    QZ_Commons* hub = Hub();
+    return hub ? hub->popupSaveBundle.Get() : nullptr;
+}
+
+void SetShown(const ke::Ref<ke::Button>& button, bool shown) {
+    if (ke::Button* b = button.Get()) b->gameObject()->SetActive(shown);
+}
+
+bool Owned(const ShopOffersItem& offer) { return QZ_StatsData::OneTimeBundle_Get(offer.sku_Id); }
+
+// The saver pack that fits the player's level: none up to level 100.
+int SaverIndex() {
+    int level = QZ_StatsData::_LevelOn();
+    return level > 300 ? 2 : level > 200 ? 1 : level > 100 ? 0 : -1;
+}
 }  // namespace
 
 void QZ_Home::Start() { SetUI(); }
@@ -84,7 +117,24 @@ void QZ_Home::SetUI() {
     if (ke::GameObject* b = btn_removeAds1.Get()) b->SetActive(!QZ_StatsData::_AdRemoved());
     if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) bar->Set_AddButtons(true);
     SetWifiIndicator();
-    // The offer buttons wait for the shop's catalogue; they stay as the scene has them.
+    CheckSaveBundle();
+    if (const ShopData* data = Catalogue()) {
+        int level = QZ_StatsData::_LevelOn();
+        if (level > 2) {
+            SetShown(btnBasicBundle, !Owned(data->basicBundle1));
+            if (!BoolPrefs::GetBool("_SaleBundle1Shown")) {
+                BoolPrefs::SetBool("_SaleBundle1Shown", true);
+                Click_SaleBundle();
+            }
+        }
+        if (level > 15) {
+            SetShown(btnStarterBundle, !Owned(data->starterBundle1));
+            if (!BoolPrefs::GetBool("_StarterShown")) {
+                BoolPrefs::SetBool("_StarterShown", true);
+                Click_StarterBundle();
+            }
+        }
+    }
     if (ke::Text* t = _textPlay.Get()) t->text = fmt::format("Level {}", QZ_StatsData::_LevelOn());
     if (QZ_StageSelect_Type2* path = QZ_StageSelect_Type2::instance.Get()) path->SetList();
     if (QZ_GameManager* gm = QZ_GameManager::instance.Get()) {
@@ -151,13 +201,52 @@ void QZ_Home::Click_Special() {
         if (QZ_Popup_SpecialLevels* list = hub->popupSpecialLevels.Get()) list->Show();
 }
 
+void QZ_Home::CheckSaveBundle() {
+    int index = SaverIndex();
+    const ShopData* data = Catalogue();
+    if (index < 0 || !data || index >= static_cast<int>(data->checkPointBundles.size())) {
+        SetShown(btnSaveBundle, false);
+        return;
+    }
+    SetShown(btnSaveBundle, !Owned(data->checkPointBundles[static_cast<size_t>(index)]));
+}
+
+void QZ_Home::Click_SaleBundle() {
+    const ShopData* data = Catalogue();
+    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data)
+        popup->ShowBundle(data->basicBundle1, "STARTER PACK", "x3", false, true);
+}
+
+void QZ_Home::Click_StarterBundle() {
+    const ShopData* data = Catalogue();
+    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data)
+        popup->ShowBundle(data->starterBundle1, "PRO BUNDLE", "x5", true, false);
+}
+
+void QZ_Home::Click_SaveBundle() {
+    int index = SaverIndex();
+    const ShopData* data = Catalogue();
+    if (index >= 0 && data && index < static_cast<int>(data->checkPointBundles.size()))
+        if (QZ_Popup_Bundle* popup = BundlePopup())
+            popup->ShowBundle(data->checkPointBundles[static_cast<size_t>(index)], "SAVER PACK", "x7", false, false);
+    PlayTap();
+}
+
+void QZ_Home::Click_ChristmasBundle() {
+    const ShopData* data = Catalogue();
+    QZ_Commons* hub = Hub();
+    if (QZ_FestivePass* pass = hub ? hub->popupFestivePass.Get() : nullptr; pass && data) pass->Show(data->christmasBundle);
+}
+
 void QZ_Home::Click_RemoveAds() {
-    // The remove-ads offer opens here once the offer popups exist.
+    if (QZ_Commons* hub = Hub())
+        if (QZ_Popup_RemoveAds* popup = hub->popupRemoveAds.Get()) popup->Show();
     PlayTap();
 }
 
 void QZ_Home::Click_Daily7() {
-    // The seven-day reward opens here once it exists.
+    if (QZ_Commons* hub = Hub())
+        if (QZ_Popup_Daily7* popup = hub->popupDaily7.Get()) popup->Show();
     PlayTap();
 }
 

@@ -35,6 +35,11 @@ public:
     void Click_Special();
     void Click_RemoveAds();
     void Click_Daily7();
+    void CheckSaveBundle();
+    void Click_SaleBundle();
+    void Click_StarterBundle();
+    void Click_SaveBundle();
+    void Click_ChristmasBundle();
 
     static void Reflect(ke::TypeBuilder<QZ_Home>& t);
 

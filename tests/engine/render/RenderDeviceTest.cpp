@@ -242,6 +242,26 @@ TEST_F(OffscreenTest, SharedTexturesUploadOnceAndFollowVersionsAndOwners) {
     EXPECT_EQ(device->Resolve(nullptr), 0u);
 }
 
+TEST_F(OffscreenTest, PaintedTexturesPaintOnceWhenFirstDrawn) {
+    int paints = 0;
+    auto texture = std::make_shared<Texture2D>(16, 16, [&paints] {
+        ++paints;
+        Image red(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) red.Set(x, y, {255, 0, 0, 255});
+        return red;
+    }, TextureFilter::Nearest);
+    // Its size is known without painting it.
+    EXPECT_EQ(texture->width(), 16);
+    EXPECT_EQ(texture->height(), 16);
+    EXPECT_EQ(paints, 0);
+    device->DrawQuad(device->Resolve(texture), Affine2::Translate({50, 50}), {-40, -40, 80, 80}, {}, Color::White());
+    device->Resolve(texture);
+    EXPECT_EQ(paints, 1);
+    Reread();
+    EXPECT_EQ(Pixel(50, 50), (Rgba8{255, 0, 0, 255}));
+}
+
 TEST_F(OffscreenTest, BadTextureRequestsFailCleanly) {
     LogCapture log;
     EXPECT_EQ(device->CreateTexture(Image{}), 0u);

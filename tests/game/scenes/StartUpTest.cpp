@@ -4,8 +4,6 @@
 // rule of restart and leave, and one level from home and back.
 #include <gtest/gtest.h>
 
-#include "engine/sdk/SdkSettings.h"
-
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/sdk/SdkSettings.h"
@@ -22,6 +20,8 @@
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Home.h"
 #include "game/screens/QZ_LvlBtn.h"
+#include "game/core/BoolPrefs.h"
+#include "game/screens/QZ_Popup_Bundle.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
 #include "game/screens/QZ_StageSelect_Type2.h"
@@ -29,6 +29,7 @@
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SceneManager.h"
 #include "game/screens/QZ_ShopManager.h"
+#include "game/screens/QZ_CanvasBg.h"
 #include "game/screens/QZ_SpriteBg.h"
 #include "game/screens/QZ_TopBar.h"
 #include "tests/support/GameTest.h"
@@ -40,6 +41,24 @@ using ke::test::StepFrames;
 using ke::test::StepSeconds;
 
 class RecordedVictory : public QZ_Popup_Victory {};
+
+class CountingHub : public QZ_Commons {
+public:
+    bool ShowFeaturePopup() override {
+        ++announcements;
+        return QZ_Commons::ShowFeaturePopup();
+    }
+    int announcements = 0;
+};
+
+class RecordedBundles : public QZ_Popup_Bundle {
+public:
+    void ShowBundle(const ShopOffersItem& offer, const std::string& title, const std::string& multiplier, bool pro,
+                    bool starter) override {
+        shown.push_back(title + " " + multiplier + " " + offer.sku_Id + (pro ? " pro" : "") + (starter ? " starter" : ""));
+    }
+    std::vector<std::string> shown;
+};
 
 class RecordedShop : public QZ_ShopManager {
 public:
@@ -498,6 +517,110 @@ TEST_F(StartUpTest, TheMessageBoxOpensTheShopAndTheRoadmapThroughTheHub) {
     box->Click_Action();
     EXPECT_EQ(roadmap->shown, 1);
     EXPECT_EQ(shop->shown, 1);
+}
+
+TEST_F(StartUpTest, AFeatureAskedForOnTheHomeViewIsAnnouncedOnceWhenThePanToPlayEnds) {
+    standIns.Use<QZ_Commons, CountingHub>();
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    StepSeconds(0.6f, 0.02f);
+    auto* hub = dynamic_cast<CountingHub*>(Hub());
+    ASSERT_TRUE(hub);
+    EXPECT_FALSE(hub->ShowFeaturePopup());
+    EXPECT_TRUE(hub->isFeaturePending);
+    hub->ShowGame();
+    StepSeconds(0.9f, 0.02f);
+    EXPECT_EQ(hub->announcements, 1);
+    StepSeconds(0.2f, 0.02f);
+    EXPECT_EQ(hub->announcements, 2);
+    EXPECT_FALSE(hub->isFeaturePending);
+    hub->ShowHome();
+    StepSeconds(0.6f, 0.02f);
+    hub->ShowGame();
+    StepSeconds(1.1f, 0.02f);
+    EXPECT_EQ(hub->announcements, 2);
+}
+
+TEST_F(StartUpTest, TheBackgroundsFollowTheModeAndHideBothLayers) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    QZ_CanvasBg* canvasBg = QZ_CanvasBg::instance.Get();
+    ASSERT_TRUE(canvasBg);
+    EXPECT_TRUE(canvasBg->lightModeBg->activeSelf());
+    EXPECT_FALSE(canvasBg->darkModeBg->activeSelf());
+    QZ_StatsData::_NightMode(true);
+    canvasBg->SetMode();
+    EXPECT_TRUE(canvasBg->darkModeBg->activeSelf());
+    QZ_SpriteBg* spriteBg = QZ_SpriteBg::instance.Get();
+    spriteBg->Show(true);
+    spriteBg->Hide(true);
+    EXPECT_FALSE(spriteBg->_bg->activeSelf());
+    EXPECT_FALSE(spriteBg->movingBg->activeSelf());
+    spriteBg->Show(false);
+    EXPECT_TRUE(spriteBg->_bg->activeSelf());
+    EXPECT_FALSE(spriteBg->movingBg->activeSelf());
+}
+
+// ---- the offers of the home screen ----
+
+class HomeOffersTest : public StartUpTest {
+protected:
+    void SetUp() override {
+        StartUpTest::SetUp();
+        standIns.Use<QZ_Popup_Bundle, RecordedBundles>();
+    }
+    RecordedBundles* Bundles() const { return dynamic_cast<RecordedBundles*>(Hub()->popupSaveBundle.Get()); }
+    bool Shown(const char* button) const { return Home()->transform()->Find(button)->gameObject()->activeSelf(); }
+};
+
+TEST_F(HomeOffersTest, TheStarterPackOpensByItselfOnceFromLevelThree) {
+    QZ_StatsData::_LevelOn(3);
+    Launch();
+    ASSERT_TRUE(Bundles());
+    EXPECT_EQ(Bundles()->shown, std::vector<std::string>{"STARTER PACK x3 kelvorn.starterpack starter"});
+    EXPECT_TRUE(BoolPrefs::GetBool("_SaleBundle1Shown"));
+    EXPECT_TRUE(Shown("BasicBundle"));
+    EXPECT_FALSE(Shown("StarterBundle"));
+    Home()->SetUI();
+    EXPECT_EQ(Bundles()->shown.size(), 1u);
+    QZ_StatsData::OneTimeBundle_Set("kelvorn.starterpack");
+    Home()->SetUI();
+    EXPECT_FALSE(Shown("BasicBundle"));
+}
+
+TEST_F(HomeOffersTest, BothOffersDueOpenInTurnAndTheProBundleStaysOnTop) {
+    QZ_StatsData::_LevelOn(16);
+    Launch();
+    EXPECT_EQ(Bundles()->shown, (std::vector<std::string>{"STARTER PACK x3 kelvorn.starterpack starter",
+                                                          "PRO BUNDLE x5 kelvorn.probundle pro"}));
+    EXPECT_TRUE(BoolPrefs::GetBool("_StarterShown"));
+    EXPECT_TRUE(Shown("StarterBundle"));
+}
+
+TEST_F(HomeOffersTest, TheSaverPackFollowsTheLevelAndHidesOnceOwned) {
+    BoolPrefs::SetBool("_SaleBundle1Shown", true);
+    BoolPrefs::SetBool("_StarterShown", true);
+    QZ_StatsData::_LevelOn(100);
+    Launch();
+    struct Case {
+        int level;
+        bool shown;
+        const char* sku;  // the pack its tap offers
+    };
+    for (Case c : {Case{100, false, nullptr}, Case{101, true, "kelvorn.saverpack1"}, Case{200, true, "kelvorn.saverpack1"},
+                   Case{201, true, "kelvorn.saverpack2"}, Case{301, true, "kelvorn.saverpack3"}}) {
+        SCOPED_TRACE(c.level);
+        QZ_StatsData::_LevelOn(c.level);
+        Home()->SetUI();
+        EXPECT_EQ(Shown("SaverPack"), c.shown);
+        Bundles()->shown.clear();
+        Home()->Click_SaveBundle();
+        EXPECT_EQ(Bundles()->shown, c.sku ? std::vector<std::string>{std::string("SAVER PACK x7 ") + c.sku}
+                                          : std::vector<std::string>{});
+    }
+    QZ_StatsData::OneTimeBundle_Set("kelvorn.saverpack3");
+    Home()->SetUI();
+    EXPECT_FALSE(Shown("SaverPack"));
 }
 
 }  // namespace
