@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+#include "engine/sdk/SdkSettings.h"
 
 namespace kelvorn::app {
 namespace {
@@ -26,13 +29,16 @@ bool ToInt(std::string_view text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: kelvorn [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N] [--seed N] [--offline]\n"
+    static const std::string text = std::string(
+        "usage: kelvorn [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N] [--seed N] [stand-in options]\n"
            "  --data-dir DIR      the player's data folder (default: $KELVORN_DATA_DIR, $XDG_DATA_HOME/kelvorn)\n"
            "  --screenshot FILE   render the frame offscreen to FILE (PNG) and exit\n"
            "  --after SECONDS     simulated time of that frame (default 0)\n"
            "  --frames N          run N frames, then exit\n"
            "  --seed N            seed of the game's random source\n"
-           "  --offline           play as if the device had no network\n";
+           "stand-ins for the phone's services (also read from sdk.json in the data folder):\n") +
+        ke::SdkSettings::Usage();
+    return text.c_str();
 }
 
 bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -49,8 +55,6 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::strin
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             out.help = true;
-        } else if (arg == "--offline") {
-            out.offline = true;
         } else if (arg == "--data-dir") {
             if (!value(v)) return false;
             out.dataDir = v;
@@ -76,8 +80,13 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::strin
                 return false;
             }
         } else {
-            error = "unknown argument " + std::string(arg);
-            return false;
+            ke::SdkSettings scratch;
+            if (!scratch.ApplyArgument(arg, error)) {
+                error = "unknown argument " + std::string(arg);
+                return false;
+            }
+            if (!error.empty()) return false;
+            out.sdkArgs.emplace_back(arg);
         }
     }
     return true;

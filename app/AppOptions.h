@@ -2,6 +2,7 @@
 // The game binary's command line.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kelvorn::app {
 
@@ -11,7 +12,9 @@ struct AppOptions {
     float after = 0;         // --after SECONDS: simulated time of the screenshot
     int frames = 0;          // --frames N: run N frames, then exit (0: until closed)
     uint32_t seed = 0;       // --seed N: seed of the shared random source (0: default)
-    bool offline = false;    // --offline: the device has no network
+    // The phone SDK stand-ins' options (--offline, --ads=MODE, ...), applied
+    // over <data dir>/sdk.json once the data folder is known.
+    std::vector<std::string> sdkArgs;
     bool help = false;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/sdk/SdkSettings.h"
 #include "game/art/GameContent.h"
 #include "game/scenes/StartScenes.h"
 
@@ -109,16 +110,24 @@ int main(int argc, char** argv) {
     kelvorn::RegisterGameContent();
 
     // The player's store opens before anything can read it.
+    const std::filesystem::path dataDir = ke::ResolveDataDir(opt.dataDir);
     ke::PrefStore store;
-    store.Open(ke::ResolveDataDir(opt.dataDir));
+    store.Open(dataDir);
     ke::Prefs::Install(&store);
+
+    // The phone services' stand-ins: the game's defaults, the data folder's
+    // sdk.json, then the command line; each engine reads them when it is made.
+    ke::SdkSettings sdk = ke::SdkSettings::ForGame(dataDir);
+    sdk.ApplyFile(dataDir / "sdk.json");
+    std::string sdkError;
+    for (const std::string& arg : opt.sdkArgs) sdk.ApplyArgument(arg, sdkError);
+    ke::SdkSettings::Install(sdk);
 
     int rc = 0;
     {
         ke::EngineOptions eo;
         eo.randomSeed = opt.seed;
         ke::Engine engine(eo);
-        if (opt.offline) ke::Application::SetReachabilityOverride(ke::NetworkReachability::NotReachable);
         kelvorn::StartGame();
         rc = opt.screenshot.empty() ? RunWindow(engine, opt, store) : RunScreenshot(engine, opt);
     }
