@@ -3,10 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 #include <string_view>
-
-#include "engine/sdk/SdkSettings.h"
 
 namespace kelvorn::app {
 namespace {
@@ -29,16 +26,18 @@ bool ToInt(std::string_view text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    static const std::string text = std::string(
-        "usage: kelvorn [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N] [--seed N] [stand-in options]\n"
+    return "usage: kelvorn [--data-dir DIR] [--screenshot FILE [--after SECONDS]] [--frames N] [--seed N] [--offline|--online]\n"
+           "              [--ads=MODE] [--consent=ANSWER]\n"
            "  --data-dir DIR      the player's data folder (default: $KELVORN_DATA_DIR, $XDG_DATA_HOME/kelvorn)\n"
            "  --screenshot FILE   render the frame offscreen to FILE (PNG) and exit\n"
            "  --after SECONDS     simulated time of that frame (default 0)\n"
            "  --frames N          run N frames, then exit\n"
            "  --seed N            seed of the game's random source\n"
-           "stand-ins for the phone's services (also read from sdk.json in the data folder):\n") +
-        ke::SdkSettings::Usage();
-    return text.c_str();
+           "  --offline           play as if the device had no network\n"
+           "  --online            play as if the device had a network, whatever its interfaces say\n"
+           "  --ads=MODE          stand-in ads: fill, nofill, fail-show, close-early (default fill)\n"
+           "  --consent=ANSWER    stand-in consent: ask, required, obtained, denied, update-error, form-error\n"
+           "                      (default ask: the stored answer, the form when there is none)\n";
 }
 
 bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -55,6 +54,8 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::strin
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             out.help = true;
+        } else if (arg == "--offline") {
+            out.offline = true;
         } else if (arg == "--data-dir") {
             if (!value(v)) return false;
             out.dataDir = v;
@@ -79,14 +80,12 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::strin
                 error = "--seed takes a whole number";
                 return false;
             }
-        } else {
-            ke::SdkSettings scratch;
-            if (!scratch.ApplyArgument(arg, error)) {
-                error = "unknown argument " + std::string(arg);
-                return false;
-            }
+        } else if (ke::SdkSettings probe; probe.ApplyArgument(arg, error)) {
             if (!error.empty()) return false;
             out.sdkArgs.emplace_back(arg);
+        } else {
+            error = "unknown argument " + std::string(arg);
+            return false;
         }
     }
     return true;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/SdkSettings.h"
+
 namespace kelvorn::app {
 
 struct AppOptions {
@@ -12,10 +14,11 @@ struct AppOptions {
     float after = 0;         // --after SECONDS: simulated time of the screenshot
     int frames = 0;          // --frames N: run N frames, then exit (0: until closed)
     uint32_t seed = 0;       // --seed N: seed of the shared random source (0: default)
-    // The phone SDK stand-ins' options (--offline, --ads=MODE, ...), applied
-    // over <data dir>/sdk.json once the data folder is known.
-    std::vector<std::string> sdkArgs;
+    bool offline = false;    // --offline: the device has no network
     bool help = false;
+    // --ads=, --consent=, --offline, --online: the phone SDK stand-ins,
+    // applied over sdk.json of the data folder.
+    std::vector<std::string> sdkArgs;
 };
 
 // False with a message for a malformed command line.

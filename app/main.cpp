@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -19,7 +20,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
-#include "engine/sdk/SdkSettings.h"
 #include "game/art/GameContent.h"
 #include "game/scenes/StartScenes.h"
 
@@ -110,17 +110,19 @@ int main(int argc, char** argv) {
     kelvorn::RegisterGameContent();
 
     // The player's store opens before anything can read it.
-    const std::filesystem::path dataDir = ke::ResolveDataDir(opt.dataDir);
     ke::PrefStore store;
+    const std::filesystem::path dataDir = ke::ResolveDataDir(opt.dataDir);
     store.Open(dataDir);
     ke::Prefs::Install(&store);
 
-    // The phone services' stand-ins: the game's defaults, the data folder's
-    // sdk.json, then the command line; each engine reads them when it is made.
+    // The phone SDK stand-ins: the game's defaults, then sdk.json, then the command line.
     ke::SdkSettings sdk = ke::SdkSettings::ForGame(dataDir);
     sdk.ApplyFile(dataDir / "sdk.json");
-    std::string sdkError;
-    for (const std::string& arg : opt.sdkArgs) sdk.ApplyArgument(arg, sdkError);
+    for (const std::string& arg : opt.sdkArgs) {
+        std::string ignored;  // checked when the command line was read
+        sdk.ApplyArgument(arg, ignored);
+    }
+    if (opt.offline) sdk.network = ke::NetworkMode::Offline;
     ke::SdkSettings::Install(sdk);
 
     int rc = 0;

@@ -73,12 +73,6 @@ const SdkSettings& SdkSettings::Current() { return Installed(); }
 
 void SdkSettings::Install(const SdkSettings& settings) { Installed() = settings; }
 
-const char* SdkSettings::Usage() {
-    return "  --ads=MODE          stand-in ads: fill, nofill, fail-show, close-early (default fill)\n"
-           "  --consent=ANSWER    stand-in consent: ask, required, obtained, denied, update-error, form-error\n"
-           "  --offline, --online the network counts as unreachable or reachable (default: the interfaces)\n";
-}
-
 bool SdkSettings::ApplyArgument(std::string_view arg, std::string& error) {
     auto valueOf = [&](std::string_view key, std::string_view& v) {
         if (arg.substr(0, key.size()) != key) return false;

@@ -69,7 +69,6 @@ struct SdkSettings {
     // error line and changes nothing.
     void ApplyFile(const std::filesystem::path& file);
 
-    static const char* Usage();
 };
 
 std::string_view ToString(AdFill v);

@@ -11,6 +11,7 @@
 #include "game/board/View_HardLevel.h"
 #include "game/core/QZ_HapticsManager.h"
 #include "game/core/QZ_StatsData.h"
+#include "game/core/QZ_Timer.h"
 #include "game/core/QZ_Toast.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Popup_Restart.h"
@@ -103,6 +104,9 @@ void QZ_InGame::Click_HardIndicator() {
         if (View_HardLevel* view = hub->_hardLevel.Get()) view->ShowView();
 }
 
-void QZ_InGame::ResumeFreezeTimer() {}
+void QZ_InGame::ResumeFreezeTimer() {
+    if (QZ_PowerBtn* freeze = _PowerBtn_FreezeTime.Get())
+        if (QZ_Timer* countdown = freeze->_timer.Get()) countdown->ResumeTimer();
+}
 
 }  // namespace kelvorn

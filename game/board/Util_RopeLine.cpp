@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/board/QZ_ScrewRope.h"
 
 namespace kelvorn {
@@ -19,7 +21,12 @@ void Util_RopeLine::LateUpdate() {
     ke::GameObject* h1 = rope->handle1.Get();
     ke::GameObject* h2 = rope->handle2.Get();
     if (!h1 || !h2) {
-        line->SetEnabled(false);
+        if (falling_) return;
+        falling_ = true;
+        ke::Transform* t = line->transform();
+        ke::DOMoveY(t, t->position().y - 9.0f, 1.6f).SetEase(ke::Ease::InQuad);
+        ke::DORotate(t, t->eulerAngles() + ke::Vec3{0, 0, 35.0f}, 1.6f).SetEase(ke::Ease::InQuad);
+        ke::DOFade(line, 0.0f, 1.2f).SetDelay(0.4f);
         return;
     }
     ke::Vec3 a = h1->transform()->position(), b = h2->transform()->position();

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a rope between its two handles: keeps the rope's line renderer (a
 // sliced sprite, drawn lengthwise along its y) spanning from one handle to
-// the other, and hides it once a handle is gone.
+// the other; once a handle is gone the cut rope drops away and fades.
 #include "engine/core/Registry.h"
 
 namespace kelvorn {
@@ -13,6 +13,9 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    bool falling_ = false;
 };
 
 }  // namespace kelvorn

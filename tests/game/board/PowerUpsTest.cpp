@@ -6,14 +6,17 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/AdsSdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/board/QZ_GameManager.h"
 #include "game/board/QZ_GenericSlotsManager.h"
 #include "game/board/QZ_HammerController.h"
 #include "game/board/QZ_InGame.h"
@@ -21,6 +24,7 @@
 #include "game/board/QZ_PanelController.h"
 #include "game/board/QZ_PowerBtn.h"
 #include "game/board/QZ_ScrewController.h"
+#include "game/board/QZ_SlotAd.h"
 #include "game/board/QZ_Slot.h"
 #include "game/board/QZ_ToolBoxController.h"
 #include "game/board/QZ_ToolBoxManager.h"
@@ -357,6 +361,39 @@ TEST_F(PowerUpsTest, EndingAFreezeEarlyStopsItsCountdownWithoutItsEndEvent) {
     RunWall(25.0f);
     EXPECT_EQ(ends, 0);
     EXPECT_FALSE(QZ_InGameTimer::instance->timerRunning);
+}
+
+TEST_F(PowerUpsTest, AContinueDuringAFreezeResumesTheFreezeNotTheLevelCountdown) {
+    QZ_StatsData::_FreezeTime(2);
+    Load(ke::test::NineScrewLevel(), true);
+    QZ_PowerBtn* btn = Btn(POWER_TYPE::FREEZE_TIME);
+    Press(POWER_TYPE::FREEZE_TIME);
+    RunWall(2.0f);
+    btn->_timer->PauseTimer();  // as the continue popup holds it
+    QZ_GameManager::instance->Continueed_Playing();
+    EXPECT_TRUE(btn->_timer->isActive);
+    EXPECT_FALSE(QZ_InGameTimer::instance->timerRunning);
+    EXPECT_TRUE(QZ_Global::_freezeTimeActive);
+}
+
+TEST_F(PowerUpsTest, AWatchedAdForARowPlaceLeavesAFreezesStoppedCountdownStopped) {
+    ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ke::SdkSettings settings = ke::Ads::Sdk().settings;
+    settings.ads = ke::AdFill::Fill;
+    settings.consent = ke::ConsentAnswer::Obtained;
+    ke::Ads::Sdk().Configure(settings);
+    QZ_StatsData::_FreezeTime(2);
+    Load(ke::test::NineScrewLevel(), true);
+    StepSeconds(2.0f, kDt);  // the first rewarded ad loads
+    Press(POWER_TYPE::FREEZE_TIME);
+    ASSERT_TRUE(QZ_Global::_freezeTimeActive);
+    QZ_GenericSlotsManager::instance->slotsAd->Click_Ad();
+    StepSeconds(7.0f, kDt);  // the ad plays to its end
+    ASSERT_EQ(ke::Ads::Sdk().Showing(), nullptr);
+    ASSERT_FALSE(QZ_GenericSlotsManager::instance->slotsAd);  // it was watched
+    EXPECT_FALSE(QZ_InGameTimer::instance->timerRunning);
+    RunWall(20.2f);  // the freeze's end lets it run again
+    EXPECT_TRUE(QZ_InGameTimer::instance->timerRunning);
 }
 
 }  // namespace
