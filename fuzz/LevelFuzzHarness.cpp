@@ -68,7 +68,8 @@ LevelRunResult LevelFuzzHarness::Run(const uint8_t* data, size_t size) {
         {
             auto engine = std::make_unique<ke::Engine>();
             engine->UseManualClock();
-            ke::Resources::SetOverlayFolder(overlay);  // also forgets the last run's templates
+            ke::Resources::SetOverlayFolder(overlay);
+            ke::Resources::ClearCache();  // the last run's file had the same path
             BuildGameHost();
             BuildHub();
             QZ_StatsData::_LevelOn(1);

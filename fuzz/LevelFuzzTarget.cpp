@@ -1,6 +1,7 @@
 // libFuzzer entry: every input is one level file or board template played
 // through the normal level path (LevelFuzzHarness.h). Beyond what the
-// sanitizers catch, a refused file must say so in exactly one error line.
+// sanitizers catch, a file that leaves no board must say why in exactly one
+// error line (none is a silent failure, more is noise).
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -31,8 +32,8 @@ kelvorn::LevelFuzzHarness& Harness() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kelvorn::LevelRunResult r = Harness().Run(data, size);
-    if (!r.built && r.errorLines > 1) {
-        fprintf(stderr, "refused with %d error lines; first: %s\n", r.errorLines, r.firstError.c_str());
+    if (!r.built && r.errorLines != 1) {
+        fprintf(stderr, "no board, and %d error lines instead of one; first: %s\n", r.errorLines, r.firstError.c_str());
         std::abort();
     }
     return 0;

@@ -37,12 +37,35 @@ std::shared_ptr<Sprite> Sprite::FromImage(std::string name, Image pixels, Vec2 p
 void SpriteRegistry::Add(std::shared_ptr<Sprite> sprite) {
     if (!sprite) return;
     std::string name = sprite->name;
+    if (auto later = later_.find(name); later != later_.end()) later_.erase(later);
     sprites_[name] = std::move(sprite);
+}
+
+void SpriteRegistry::AddLater(std::string name, SpriteRecipe recipe) {
+    if (!recipe) return;
+    if (auto made = sprites_.find(name); made != sprites_.end()) sprites_.erase(made);
+    later_[std::move(name)] = std::move(recipe);
 }
 
 std::shared_ptr<Sprite> SpriteRegistry::Find(std::string_view name) const {
     auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : it->second;
+    return it == sprites_.end() ? Paint(name) : it->second;
+}
+
+std::shared_ptr<Sprite> SpriteRegistry::Paint(std::string_view name) const {
+    auto later = later_.find(name);
+    if (later == later_.end()) return nullptr;
+    const SpriteRecipe recipe = std::move(later->second);
+    later_.erase(later);
+    SpriteRegistry painted;
+    recipe(painted);
+    std::shared_ptr<Sprite> made = painted.Find(name);
+    if (!made) {
+        Log::Error("render: the recipe of sprite \"{}\" painted no sprite of that name", name);
+        return nullptr;
+    }
+    sprites_.emplace(std::string(name), made);
+    return made;
 }
 
 std::shared_ptr<Sprite> SpriteRegistry::Get(std::string_view name) const {
@@ -53,8 +76,10 @@ std::shared_ptr<Sprite> SpriteRegistry::Get(std::string_view name) const {
 
 std::vector<std::string> SpriteRegistry::Names() const {
     std::vector<std::string> names;
-    names.reserve(sprites_.size());
+    names.reserve(Size());
     for (const auto& [n, s] : sprites_) names.push_back(n);
+    for (const auto& [n, r] : later_) names.push_back(n);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -59,14 +59,18 @@ class SpriteRegistry {
 public:
     // Adds or replaces the sprite of that name.
     void Add(std::shared_ptr<Sprite> sprite);
+    // Adds or replaces the sprite `name` with one the recipe paints (adding
+    // it to the registry it is given) when the name is first asked for: a
+    // start paints only the sprites it shows.
+    void AddLater(std::string name, SpriteRecipe recipe);
     // Null when no sprite has that name.
     std::shared_ptr<Sprite> Find(std::string_view name) const;
     // Like Find, but logs a warning the first time a name is missing.
     std::shared_ptr<Sprite> Get(std::string_view name) const;
-    bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
-    // Names in alphabetical order.
+    bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end() || later_.find(name) != later_.end(); }
+    // Names in alphabetical order, painted or not.
     std::vector<std::string> Names() const;
-    size_t Size() const { return sprites_.size(); }
+    size_t Size() const { return sprites_.size() + later_.size(); }
 
     // Every *.png below the folder becomes the sprite named by its path
     // relative to the folder, without extension ("ui/button" for
@@ -82,7 +86,11 @@ public:
     static void AddRecipe(SpriteRecipe recipe);
 
 private:
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+    std::shared_ptr<Sprite> Paint(std::string_view name) const;
+    // Painting on first ask fills these from const lookups; the engine asks
+    // on one thread only.
+    mutable std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+    mutable std::map<std::string, SpriteRecipe, std::less<>> later_;
     mutable std::map<std::string, bool, std::less<>> warned_;
 };
 

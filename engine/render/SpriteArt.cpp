@@ -104,17 +104,18 @@ void SpriteRegistry::AddRecipe(SpriteRecipe recipe) {
 }
 
 void AddGeneratedSprites(SpriteRegistry& r) {
-    MakeCircle(r);
-    MakeCircleSoft(r);
-    MakeRing(r);
-    MakeShadow(r);
-    MakeGlow(r);
-    MakeWhite(r);
-    MakeGradient(r);
-    for (int radius : {8, 16, 24, 32, 48}) MakeRoundedRect(r, radius);
-    MakeRoundedOutline(r, 24, 6);
-    MakeRoundedOutline(r, 48, 8);
-    MakeStar(r);
+    r.AddLater("circle", MakeCircle);
+    r.AddLater("circle_soft", MakeCircleSoft);
+    r.AddLater("ring", MakeRing);
+    r.AddLater("shadow", MakeShadow);
+    r.AddLater("glow", MakeGlow);
+    r.AddLater("white", MakeWhite);
+    r.AddLater("gradient", MakeGradient);
+    for (int radius : {8, 16, 24, 32, 48})
+        r.AddLater("rounded_rect_" + std::to_string(radius), [radius](SpriteRegistry& to) { MakeRoundedRect(to, radius); });
+    r.AddLater("rounded_outline_24", [](SpriteRegistry& to) { MakeRoundedOutline(to, 24, 6); });
+    r.AddLater("rounded_outline_48", [](SpriteRegistry& to) { MakeRoundedOutline(to, 48, 8); });
+    r.AddLater("star", MakeStar);
     for (const SpriteRecipe& recipe : Recipes()) recipe(r);
 }
 

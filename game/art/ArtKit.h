@@ -21,7 +21,7 @@ inline void Add(SpriteRegistry& r, const char* name, const Canvas& cv, Vec2 pivo
     r.Add(Sprite::FromImage(name, cv.ToImage(), pivot, border));
 }
 
-// Each paints its part of the game's sprites.
+// Each adds its part of the game's sprites, painted when first asked for.
 void PaintBoardSprites(SpriteRegistry& r);
 void PaintIconSprites(SpriteRegistry& r);
 void PaintUiSprites(SpriteRegistry& r);

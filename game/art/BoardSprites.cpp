@@ -290,25 +290,25 @@ void MakeRope(SpriteRegistry& r) {
 }  // namespace
 
 void PaintBoardSprites(SpriteRegistry& r) {
-    MakeScrewTop(r);
-    MakeScrewPatternPlus(r);
-    MakeScrewPatternStar(r);
-    MakeScrewShaft(r);
-    MakeScrewShine(r);
-    MakeScrewHole(r);
-    MakeSlotHole(r);
-    MakeSlotMask(r);
-    MakeGlassShard(r);
-    MakeToolbox(r);
-    MakeToolboxPlace(r);
-    MakeToolboxPlaceStar(r);
-    MakeSlot(r);
-    MakeShutter(r);
-    MakeIce(r);
-    MakeBomb(r);
-    MakeLock(r);
-    MakeKey(r);
-    MakeRope(r);
+    r.AddLater("screw_top", MakeScrewTop);
+    r.AddLater("screw_pattern_plus", MakeScrewPatternPlus);
+    r.AddLater("screw_pattern_star", MakeScrewPatternStar);
+    r.AddLater("screw_shaft", MakeScrewShaft);
+    r.AddLater("screw_shine", MakeScrewShine);
+    r.AddLater("screw_hole", MakeScrewHole);
+    r.AddLater("slot_hole", MakeSlotHole);
+    r.AddLater("slot_mask", MakeSlotMask);
+    r.AddLater("glass_shard", MakeGlassShard);
+    r.AddLater("toolbox", MakeToolbox);
+    r.AddLater("toolbox_place", MakeToolboxPlace);
+    r.AddLater("toolbox_place_star", MakeToolboxPlaceStar);
+    r.AddLater("slot", MakeSlot);
+    r.AddLater("shutter", MakeShutter);
+    r.AddLater("ice", MakeIce);
+    r.AddLater("bomb", MakeBomb);
+    r.AddLater("lock", MakeLock);
+    r.AddLater("key", MakeKey);
+    r.AddLater("rope", MakeRope);
 }
 
 }  // namespace kelvorn::art

@@ -1,4 +1,4 @@
-// The game's sprites, painted into every registry of generated sprites after
+// The game's sprites, added to every registry of generated sprites after
 // the engine's basic shapes.
 #include "game/art/ArtKit.h"
 #include "game/art/GameArt.h"

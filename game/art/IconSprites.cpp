@@ -281,25 +281,25 @@ void MakeConfetti(SpriteRegistry& r) {
 }  // namespace
 
 void PaintIconSprites(SpriteRegistry& r) {
-    MakeStarGold(r);
-    MakeHand(r);
-    MakeCheck(r);
-    MakeCheckBadge(r);
-    MakeClose(r);
-    MakeCloseButton(r);
-    MakePlus(r);
-    MakePlusButton(r);
-    MakeArrow(r);
-    MakeCoin(r);
-    MakeGem(r);
-    MakeEnergy(r);
-    MakeHammer(r);
-    MakeGift(r);
-    MakeHeart(r);
-    MakeClock(r);
-    MakeSnowflake(r);
-    MakeSparkle(r);
-    MakeConfetti(r);
+    r.AddLater("star_gold", MakeStarGold);
+    r.AddLater("hand", MakeHand);
+    r.AddLater("check", MakeCheck);
+    r.AddLater("check_badge", MakeCheckBadge);
+    r.AddLater("close", MakeClose);
+    r.AddLater("close_button", MakeCloseButton);
+    r.AddLater("plus", MakePlus);
+    r.AddLater("plus_button", MakePlusButton);
+    r.AddLater("arrow", MakeArrow);
+    r.AddLater("coin", MakeCoin);
+    r.AddLater("gem", MakeGem);
+    r.AddLater("energy", MakeEnergy);
+    r.AddLater("hammer", MakeHammer);
+    r.AddLater("gift", MakeGift);
+    r.AddLater("heart", MakeHeart);
+    r.AddLater("clock", MakeClock);
+    r.AddLater("snowflake", MakeSnowflake);
+    r.AddLater("sparkle", MakeSparkle);
+    r.AddLater("confetti", MakeConfetti);
 }
 
 }  // namespace kelvorn::art

@@ -41,9 +41,9 @@ void MakePanelShadow(SpriteRegistry& r) {
 }  // namespace
 
 void PaintUiSprites(SpriteRegistry& r) {
-    MakeButton(r);
-    MakePanel(r);
-    MakePanelShadow(r);
+    r.AddLater("button", MakeButton);
+    r.AddLater("panel", MakePanel);
+    r.AddLater("panel_shadow", MakePanelShadow);
 }
 
 }  // namespace kelvorn::art

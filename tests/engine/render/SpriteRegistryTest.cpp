@@ -115,6 +115,40 @@ Image Solid(int w, int h, Rgba8 c) {
     return img;
 }
 
+TEST(SpriteRegistryTest, LaterSpritesArePaintedOnceWhenFirstAskedFor) {
+    int paints = 0;
+    SpriteRegistry r;
+    r.AddLater("test_hanging", [&paints](SpriteRegistry& to) {
+        ++paints;
+        PaintTestSprites(to);
+    });
+    // Known before it is painted.
+    EXPECT_TRUE(r.Has("test_hanging"));
+    EXPECT_EQ(r.Size(), 1u);
+    EXPECT_EQ(r.Names(), std::vector<std::string>{"test_hanging"});
+    EXPECT_EQ(paints, 0);
+    auto first = r.Find("test_hanging");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pivot, Vec2(0.5f, 1.0f));
+    EXPECT_EQ(r.Find("test_hanging"), first);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(r.Size(), 1u);
+
+    // A sprite added outright replaces one still to be painted.
+    r.AddLater("test_square", [&paints](SpriteRegistry&) { ++paints; });
+    r.Add(Sprite::FromImage("test_square", Image(4, 4)));
+    EXPECT_EQ(r.Find("test_square")->texture->width(), 4);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(r.Size(), 2u);
+
+    // A recipe that paints some other name gives none, with one error line.
+    r.AddLater("test_missing", PaintTestSprites);
+    LogCapture log;
+    EXPECT_EQ(r.Find("test_missing"), nullptr);
+    EXPECT_EQ(r.Find("test_missing"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
 TEST_F(GeneratedSpritesTest, PngFilesOverrideGeneratedSpritesKeepingTheirPlace) {
     test::TempDir dir;
     namespace fs = std::filesystem;
