@@ -1,9 +1,9 @@
 // The game's sorting layers and physics layers. The board stacks its panels
 // on sorting layers "L1".."L16" with overlays on "OG" in front; each panel
 // layer has a physics layer of its own ("Layer1".."Layer15" on 6..20) that
-// meets only itself and Default, where the kill zone is; "Overlay" (26)
-// stays apart. The physics names equal assets/config/Physics.json, so a
-// broken file keeps the board playable.
+// meets only itself and Default, where the kill zone is, so no panel layer
+// meets "Overlay" (26). These equal assets/config/Physics.json, so a broken
+// file keeps the board playable.
 #include "game/art/GameArt.h"
 
 #include "engine/physics/Layers.h"

@@ -255,6 +255,7 @@ void QZ_GameManager::Continueed_Playing() {
     QZ_LayersManager* lm = QZ_LayersManager::instance.Get();
     if (lm && lm->hasTimer) {
         if (QZ_Global::_freezeTimeActive) {
+            // The freeze holds the level countdown: its own countdown goes on instead.
             if (QZ_InGame* hud = QZ_InGame::instance.Get()) hud->ResumeFreezeTimer();
         } else if (timer) {
             timer->ResumeTimer();

@@ -28,19 +28,19 @@ TEST_F(AudioDeviceTest, SilentBackendRecordsOverlappingPlaysWithTheirOwnVolumes)
     auto device = AudioDevice::OpenSilent();
     ASSERT_TRUE(device->IsSilent());
     AudioSource source(device.get());
-    const AudioClip tap = Beep("sfx_buttonTap", 0.1);
-    const AudioClip unscrew = Beep("sfx_unscrew", 0.3);
+    const AudioClip tap = Beep("tap", 0.1);
+    const AudioClip twist = Beep("twist", 0.3);
 
     source.PlayOneShot(&tap, 0.2f);
     source.PlayOneShot(&tap, 0.5f);
-    source.PlayOneShot(&unscrew, 1.0f);
+    source.PlayOneShot(&twist, 1.0f);
     source.PlayOneShot(nullptr, 1.0f);  // a missing clip plays nothing
 
     ASSERT_EQ(device->Played().size(), 3u);
-    EXPECT_EQ(device->Played()[0].clip, "sfx_buttonTap");
+    EXPECT_EQ(device->Played()[0].clip, "tap");
     EXPECT_FLOAT_EQ(device->Played()[0].volume, 0.2f);
     EXPECT_FLOAT_EQ(device->Played()[1].volume, 0.5f);
-    EXPECT_EQ(device->Played()[2].clip, "sfx_unscrew");
+    EXPECT_EQ(device->Played()[2].clip, "twist");
     EXPECT_FLOAT_EQ(device->Played()[2].volume, 1.0f);
 }
 

@@ -95,7 +95,7 @@ TEST_F(PhysicsTemplateTest, ComponentsReadTheirTemplateFields) {
              "shape": {"kind": "roundedRect", "size": [2, 1], "cornerRadius": 0.1, "segments": 16,
                        "holesFrom": "Slot", "holeRadius": 0.2, "holeSegments": 20},
              "layerOverrides": {"includeLayers": 0, "excludeLayers": [],
-                                "forceSendLayers": ["Layer2"], "forceReceiveLayers": ["Layer2"],
+                                "forceSendLayers": ["Water"], "forceReceiveLayers": ["Water"],
                                 "contactCaptureLayers": ["Default"], "callbackLayers": 0}}}
         ],
         "children": [
@@ -119,7 +119,7 @@ TEST_F(PhysicsTemplateTest, ComponentsReadTheirTemplateFields) {
     auto* poly = root->GetComponent<PolygonCollider2D>();
     EXPECT_EQ(poly->Shape().holes.size(), 2u);  // a hole's own children count too
     EXPECT_EQ(poly->Shape().holes[0].size(), 20u);
-    EXPECT_EQ(poly->forceSendLayers(), LayerBit(7));
+    EXPECT_EQ(poly->forceSendLayers(), LayerBit(4));
     EXPECT_EQ(poly->contactCaptureLayers(), LayerBit(0));
     EXPECT_EQ(poly->callbackLayers(), 0u);
     EXPECT_EQ(Physics2D::OverlapPointAll({0, 0.4f}, LayerBit(7)).size(), 1u);

@@ -137,8 +137,9 @@ TEST_P(LevelSetUp, WithoutAndWithFeatures) {
             // The layers let go, the screws test their cover, the first box comes in.
             ke::test::StepSeconds(0.6f, 0.02f);
             EXPECT_EQ(log.Count(ke::LogLevel::Error), 0) << FirstError(log);
-            // Each screw carries at most one obstacle.
-            for (QZ_ScrewController* s : screws) {
+            // Each screw carries at most one obstacle (those still there: the
+            // steps may have taken some away).
+            for (QZ_ScrewController* s : Screws()) {
                 int n = (s->_shutterAssigned ? 1 : 0) + (s->_iceAssigned ? 1 : 0) + (s->_bombAssigned ? 1 : 0) +
                         (s->_ropeAssigned ? 1 : 0) + (s->_lockAssigned ? 1 : 0) + (s->_keyAssigned ? 1 : 0);
                 EXPECT_LE(n, 1) << s->name();
