@@ -104,6 +104,12 @@ void BuildHomeScene(ke::Scene&, const StandIns& standIns) {
     hub->popupSpecialLevels = Screen<QZ_Popup_SpecialLevels>("UI/Home/SpecialLevels", c);
     hub->popupSpecialLevel = Screen<QZ_Popup_SpecialLevel>("UI/Home/SpecialLevel", c);
     hub->_subMenu = Screen<QZ_SubMenu>("UI/Home/SubMenu", c);
+    // The offline indicator follows every change the watcher sees.
+    if (ConnectionChecker* watcher = ConnectionChecker::instance.Get())
+        watcher->setWifiIndicator.AddListener([] {
+            if (QZ_Commons* hub = QZ_Commons::instance.Get())
+                if (QZ_Home* menu = hub->_menu_Home.Get()) menu->SetWifiIndicator();
+        });
     ke::GameObject* h = home ? home->gameObject() : nullptr;
     OnClick(h, "MenuRow/Shop", &QZ_Commons::Click_Shop);
     OnClick(h, "MenuRow/Quests", &QZ_Commons::Click_Quests);

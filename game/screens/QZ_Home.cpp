@@ -23,6 +23,7 @@
 #include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_StageSelect_Type2.h"
 #include "game/screens/QZ_TopBar.h"
+#include "game/services/ConnectionChecker.h"
 
 namespace kelvorn {
 
@@ -58,7 +59,11 @@ void Toast(const std::string& text, TOAST_COLOR color) {
     if (QZ_ToastManager* toasts = QZ_ToastManager::instance.Get()) toasts->ShowToast(text, color);
 }
 
-bool IsConnected() { return ke::Application::InternetReachability() != ke::NetworkReachability::NotReachable; }
+// The connectivity watcher's answer; without a watcher the game counts as offline.
+bool IsConnected() {
+    ConnectionChecker* watcher = ConnectionChecker::instance.Get();
+    return watcher && watcher->isConnected;
+}
 
 QZ_Commons* Hub() { return QZ_Commons::instance.Get(); }
 
@@ -115,7 +120,10 @@ void QZ_Home::Hide() {
 
 void QZ_Home::SetUI() {
     if (ke::GameObject* b = btn_removeAds1.Get()) b->SetActive(!QZ_StatsData::_AdRemoved());
-    if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) bar->Set_AddButtons(true);
+    if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) {
+        bar->Set_AddButtons(true);
+        bar->Set_Counters(true);
+    }
     SetWifiIndicator();
     CheckSaveBundle();
     if (const ShopData* data = Catalogue()) {

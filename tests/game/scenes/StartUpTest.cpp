@@ -32,6 +32,7 @@
 #include "game/screens/QZ_CanvasBg.h"
 #include "game/screens/QZ_SpriteBg.h"
 #include "game/screens/QZ_TopBar.h"
+#include "game/services/ConnectionChecker.h"
 #include "tests/support/GameTest.h"
 
 namespace kelvorn {
@@ -88,9 +89,11 @@ protected:
         ke::SdkSettings::Install({});
         GameTest::TearDown();
     }
+    // The network as the device sees it, and the watcher's next poll of it.
     void Online(bool online) {
         ke::Application::SetReachabilityOverride(online ? ke::NetworkReachability::ReachableViaLocalAreaNetwork
                                                         : ke::NetworkReachability::NotReachable);
+        if (ConnectionChecker* watcher = ConnectionChecker::instance.Get()) watcher->CheckConnectionPeriodically();
     }
     // A launch up to the home scene's first frames.
     void Launch() {
@@ -621,6 +624,18 @@ TEST_F(HomeOffersTest, TheSaverPackFollowsTheLevelAndHidesOnceOwned) {
     QZ_StatsData::OneTimeBundle_Set("kelvorn.saverpack3");
     Home()->SetUI();
     EXPECT_FALSE(Shown("SaverPack"));
+}
+
+TEST_F(StartUpTest, TheOfflineIndicatorFollowsTheWatcher) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    ke::GameObject* indicator = Home()->_indicator_disconnected.Get();
+    ASSERT_TRUE(indicator);
+    EXPECT_FALSE(indicator->activeSelf());
+    Online(false);
+    EXPECT_TRUE(indicator->activeSelf());
+    Online(true);
+    EXPECT_FALSE(indicator->activeSelf());
 }
 
 }  // namespace
