@@ -151,7 +151,10 @@ void QZ_GameManager::GameStarted() {
                 QZ_LayersManager* lm = QZ_LayersManager::instance.Get();
                 hub->_hardLevel->SetHard(lm && lm->isHardLevel);
             }
-    if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) bar->Set_AddButtons(false);
+    if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) {
+        bar->Set_AddButtons(false);
+        bar->Set_Counters(false);
+    }
     LevelEvent(EVENT_NAME::LEVEL_START);
     Quest(QUEST_TYPE::PLAY_LEVEL);
     if (QZ_LevelProgress* progress = QZ_LevelProgress::instance.Get()) progress->ResetProgress();
@@ -255,6 +258,7 @@ void QZ_GameManager::Continueed_Playing() {
     QZ_LayersManager* lm = QZ_LayersManager::instance.Get();
     if (lm && lm->hasTimer) {
         if (QZ_Global::_freezeTimeActive) {
+            // The freeze holds the level countdown: its own countdown goes on instead.
             if (QZ_InGame* hud = QZ_InGame::instance.Get()) hud->ResumeFreezeTimer();
         } else if (timer) {
             timer->ResumeTimer();

@@ -15,6 +15,12 @@
 #include "game/board/QZ_LayersManager.h"
 #include "game/board/QZ_PanelController.h"
 #include "game/board/QZ_ScrewsManager.h"
+#include "game/board/QZ_AssetsManager.h"
+#include "game/board/QZ_BombManager.h"
+#include "game/board/QZ_IceManager.h"
+#include "game/board/QZ_LockKeyManager.h"
+#include "game/board/QZ_RopeManager.h"
+#include "game/board/QZ_ShutterManager.h"
 #include "game/board/QZ_ToolBoxManager.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Popup_Message.h"
@@ -78,14 +84,27 @@ std::string TreeProblem(ke::Transform* t, ke::Transform* root) {
     return {};
 }
 
-// The board templates every set-up copies (screws into each hole, the
-// toolboxes): one that cannot be read would fail once per copy, so the level
-// is refused before it starts.
+// The board templates a set-up may copy (screws into each hole, toolboxes,
+// obstacles, effects): one that cannot be read would fail once per copy, so
+// the level is refused before it starts.
 std::string BoardTemplateProblem() {
     std::vector<const ke::TemplateRef*> refs;
     if (QZ_ScrewsManager* sm = QZ_ScrewsManager::instance.Get()) refs.push_back(&sm->screwTemplate);
     if (QZ_ToolBoxManager* tm = QZ_ToolBoxManager::instance.Get())
         for (const ke::TemplateRef* r : {&tm->template_TB1, &tm->template_TB2, &tm->template_TB3, &tm->template_TB4}) refs.push_back(r);
+    if (QZ_GameManager* gm = QZ_GameManager::instance.Get()) refs.push_back(&gm->_glassOver);
+    if (QZ_BombManager* bm = QZ_BombManager::instance.Get()) {
+        refs.push_back(&bm->bombTemplate);
+        refs.push_back(&bm->particle_bombBlast);
+    }
+    if (QZ_IceManager* im = QZ_IceManager::instance.Get()) refs.push_back(&im->iceTemplate);
+    if (QZ_LockKeyManager* lk = QZ_LockKeyManager::instance.Get()) {
+        refs.push_back(&lk->lockTemplate);
+        refs.push_back(&lk->keyTemplate);
+    }
+    if (QZ_RopeManager* rm = QZ_RopeManager::instance.Get()) refs.push_back(&rm->ropeTemplate);
+    if (QZ_ShutterManager* sh = QZ_ShutterManager::instance.Get()) refs.push_back(&sh->shutterTemplate);
+    if (QZ_AssetsManager* am = QZ_AssetsManager::instance.Get()) refs.push_back(&am->panel_shatter);
     for (const ke::TemplateRef* r : refs) {
         if (r->empty()) continue;
         std::string error;

@@ -10,10 +10,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/board/QZ_GameManager.h"
+#include "game/board/QZ_InGame.h"
 #include "game/board/QZ_InGameTimer.h"
+#include "game/board/QZ_PowerBtn.h"
 #include "game/board/View_TimerLevel.h"
 #include "game/core/FrameRateManager.h"
+#include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
+#include "game/core/QZ_Timer.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Defeat.h"
@@ -145,6 +149,28 @@ TEST_F(LevelTimerTest, TheContinueGivesFifteenSecondsWarnedInItsFirstFrameThenAD
     ke::test::StepSeconds(15.1f, kDt);
     EXPECT_EQ(QZ_Commons::instance->popupDefeat->shownCount, 1);
     EXPECT_EQ(QZ_Commons::instance->popupContinue->shownCount, 1);
+}
+
+TEST_F(LevelTimerTest, AContinueDuringAFreezeResumesTheFreezeCountdownNotTheLevels) {
+    LoadTimed(40);
+    QZ_Timer* freeze = QZ_InGame::instance->_PowerBtn_FreezeTime->_timer.Get();
+    ASSERT_NE(freeze, nullptr);
+    // The freeze holds the level countdown; then a full row ends the level.
+    QZ_Global::_freezeTimeActive = true;
+    Timer()->timerRunning = false;
+    freeze->StartTimer(10.0f);
+    QZ_GameManager::instance->GameOver_Loss(false, GAMEOVER_REASON::NoSlotsLeft);
+    freeze->PauseTimer();
+    QZ_GameManager::instance->Continueed_Playing();
+    EXPECT_TRUE(freeze->isActive);
+    EXPECT_FALSE(Timer()->timerRunning);
+    // Without a freeze the level countdown resumes.
+    QZ_Global::_freezeTimeActive = false;
+    freeze->PauseTimer();
+    QZ_GameManager::instance->GameOver_Loss(false, GAMEOVER_REASON::NoSlotsLeft);
+    QZ_GameManager::instance->Continueed_Playing();
+    EXPECT_TRUE(Timer()->timerRunning);
+    EXPECT_FALSE(freeze->isActive);
 }
 
 TEST_F(LevelTimerTest, APausedCountdownKeepsItsTimeAndResumes) {

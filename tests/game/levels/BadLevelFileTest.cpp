@@ -185,5 +185,26 @@ TEST_F(BadLevelFileTest, EachIsRefusedWholeWithOneLineAndTheGameGoesOn) {
     EXPECT_EQ(Screws().size(), 2u);
 }
 
+// A board template the set-up copies (here one for an obstacle this level
+// does not even use) that cannot be read refuses the level before it starts,
+// in one line, instead of failing once per copy later.
+TEST_F(BadLevelFileTest, ABrokenBoardTemplateRefusesTheLevelInOneLine) {
+    for (const char* board : {"Board/Screw", "Board/ToolBox2", "Board/Bomb", "Board/Rope"}) {
+        SCOPED_TRACE(board);
+        WriteTemplate("Ni/Ni5", GoodLevel());
+        WriteText(board, R"({"format": 1, "root": {"components": [{"type": "NoSuchThing"}]}})");
+        ke::LogCapture log;
+        LoadLevel(5, 0.3f);
+        EXPECT_EQ(log.Count(ke::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(ke::LogLevel::Error, std::string("board template '") + board + "'"))
+            << (log.Lines().empty() ? "" : log.Lines().back().text);
+        EXPECT_TRUE(Screws().empty());
+        EXPECT_TRUE(NoLevelToastShown());
+        UnloadLevel();
+        std::filesystem::remove(fixtures.path() / (std::string(board) + ".json"));
+        ke::Resources::ClearCache();
+    }
+}
+
 }  // namespace
 }  // namespace kelvorn
