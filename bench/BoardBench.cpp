@@ -4,6 +4,7 @@
 // the first fixed step after the last layer's completion; the 0.1 s the
 // set-up waits costs only its idle frames.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <ctime>
@@ -51,16 +52,19 @@ kelvorn::LevelPlan BigBoard() {
 }
 
 // level 0: the synthetic board above; otherwise the shipped level of that
-// number (Ni98 and Ni99 are the largest). cold: as the first load of the
-// level in the process (every distinct shape's glass baked and its physics
-// finished once; kept for later loads otherwise). Frames: the load call (the
+// number (Ni98 and Ni99 are the largest). cold 0: the level's first visit
+// after others: its file is read and parsed, while the templates every level
+// shares (screws, toolboxes, the HUD) and its glass and physics shapes are
+// kept from an earlier load. cold 1: the first load in the process: every
+// template parsed, every distinct shape's glass and physics made. Frames: the load call (the
 // frame the game makes it in), then each fixed step until the layers are
 // complete and have had a step. "total_ms" is their sum, "worst_ms" the
 // dearest of them, "floor_ms" the physics floor of the level: its finished
 // bodies and pieces made into bare Box2D bodies and stepped once.
 void BM_LevelLoadAndSetUp(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    const bool cold = state.range(1) != 0;  // no shape finished by an earlier load
+    const bool cold = state.range(1) != 0;
+    const std::string levelPath = fmt::format("Ni/Ni{}", level == 0 ? 4 : level);
     fs::path dir = fs::temp_directory_path() / "kelvorn-bench-board";
     if (level == 0) {
         fs::create_directories(dir / "Ni");
@@ -69,6 +73,15 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
     ke::PrefStore store;
     store.OpenInMemory();
     ke::Prefs::Install(&store);
+    if (!cold) {
+        // An untimed load first fills what later loads keep.
+        auto engine = std::make_unique<ke::Engine>();
+        if (level == 0) ke::Resources::SetOverlayFolder(dir);
+        kelvorn::BuildGameHost();
+        kelvorn::QZ_StatsData::_LevelOn(level == 0 ? 4 : level);
+        kelvorn::QZ_SceneManager::instance->LoadSceneAdditive(kelvorn::InfoMaster::instance->scene_game);
+        for (int i = 0; i < 8; ++i) engine->Step(0.02f);
+    }
     size_t screws = 0;
     double load = 0, setup = 0, rest = 0, worst = 0, floor = 0;
     for (auto _ : state) {
@@ -77,7 +90,8 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
         if (level == 0) ke::Resources::SetOverlayFolder(dir);
         kelvorn::BuildGameHost();
         kelvorn::QZ_StatsData::_LevelOn(level == 0 ? 4 : level);
-        ke::Resources::ClearCache();
+        if (cold) ke::Resources::ClearCache();
+        else ke::Resources::ForgetTemplate(levelPath);
         if (cold) {
             ke::PhysicsWorld::ForgetFinishedShapes();
             ke::ForgetKeptShapeSprites();

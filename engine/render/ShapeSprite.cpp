@@ -62,12 +62,13 @@ float LightAt(Vec2 p, const Rect& b) {
     return -0.12f + 0.30f * ty + 0.06f * (1.0f - tx);
 }
 
-// Local units: about 16 design pixels at the board's zoom.
+// Local units: about 16 design pixels when the camera shows some 11 units
+// across.
 constexpr float kBoundaryStep = 0.16f;
 
 // Points of a shape once its edges are cut: the triangulation after it is
-// quadratic in them. A board panel has a few hundred; only a shape hundreds
-// of metres round gets longer steps than kBoundaryStep.
+// quadratic in them. A plate a few units wide has a few hundred; only a
+// shape hundreds of metres round gets longer steps than kBoundaryStep.
 constexpr double kMaxCutPoints = 8192;
 
 Path2D Subdivided(const Path2D& path, float step) {
@@ -178,7 +179,7 @@ void BuildGloss(ShapeMesh& m) {
 
 // A small white picture of the glass, for places that show sprites as
 // images: the glass itself, drawn by the software renderer when first looked
-// at (the board draws the glass as geometry and never needs it).
+// at (the world draws the glass as geometry and never needs it).
 std::shared_ptr<Sprite> BuildSprite(std::shared_ptr<const ShapeMesh> mesh, std::string name) {
     constexpr int kLongSide = 72, kPad = 3;
     const Rect b = mesh->bounds;
@@ -246,15 +247,15 @@ struct DescEqual {
     }
 };
 
-// Finished shape sprites by description, for the whole process: a level
-// loaded again (a retry, the next visit) finds its panels' glass ready
+// Finished shape sprites by description, for the whole process: a scene
+// loaded again (a retry, the next visit) finds its glass ready
 // instead of cleaning and triangulating every shape anew. The engine draws
 // on one thread only, so no lock guards it. Entries nobody holds leave, the
 // least recently asked for first, once there are more than kKeep; held ones
 // stay, so equal descriptions keep sharing one sprite.
 class ShapeSpriteCache {
 public:
-    // Several levels' worth of distinct panels (the largest have about 36);
+    // Several scenes' worth of distinct shapes (a busy one has about 36);
     // each entry is a mesh and a small picture, some tens of kilobytes.
     static constexpr size_t kKeep = 256;
 

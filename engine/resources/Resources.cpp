@@ -241,12 +241,20 @@ std::optional<Json> Resources::ReadJsonFile(const fs::path& file, std::string& e
 
 // ---- loading ----
 
+namespace {
+
+// The folders a path is read from are part of what it names.
+std::string TemplateKey(std::string_view path) {
+    return Resources::AssetsRoot().string() + '\n' + Resources::OverlayFolder().value_or(fs::path()).string() + '\n' +
+           std::string(path);
+}
+
+}  // namespace
+
 std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view path, std::string& error) {
     error.clear();
     TemplateCache& s = Cache();
-    // The folders a path is read from are part of what it names.
-    const std::string key = AssetsRoot().string() + '\n' + OverlayFolder().value_or(fs::path()).string() + '\n' +
-                            std::string(path);
+    const std::string key = TemplateKey(path);
     if (auto it = s.templates.find(key); it != s.templates.end()) return it->second;
     if (!IsValidPath(path)) {
         error = fmt::format("template path '{}' is refused: it must be relative, '/'-separated and stay inside {}",
@@ -343,6 +351,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 }
 
 void Resources::ClearCache() { Cache().templates.clear(); }
+
+void Resources::ForgetTemplate(std::string_view path) { Cache().templates.erase(TemplateKey(path)); }
 
 size_t Resources::CachedTemplateCount() { return Cache().templates.size(); }
 

@@ -91,6 +91,9 @@ public:
     static std::vector<std::string> List(std::string_view folder);
 
     static void ClearCache();
+    // Drops the template of one path, as read from the current folders (for
+    // measuring its first load beside templates already kept).
+    static void ForgetTemplate(std::string_view path);
     static size_t CachedTemplateCount();
 
 private:

@@ -278,6 +278,17 @@ void MakeConfetti(SpriteRegistry& r) {
     Add(r, "confetti", cv);
 }
 
+// Shown in place of the energy count while infinite energy runs.
+void MakeInfinity(SpriteRegistry& r) {
+    Canvas cv(128, 128);
+    auto loops = [](Vec2 p) {
+        return Union(std::fabs(Circle(p, {40, 64}, 22)) - 9, std::fabs(Circle(p, {88, 64}, 22)) - 9);
+    };
+    Rim(cv, loops, 4, Rgb(0x93400A));
+    Fill(cv, loops, Linear{{64, 30}, {64, 98}, Rgb(0xFFE27A), Rgb(0xFF9A1F)});
+    Add(r, "infinity", cv);
+}
+
 }  // namespace
 
 void PaintIconSprites(SpriteRegistry& r) {
@@ -297,6 +308,7 @@ void PaintIconSprites(SpriteRegistry& r) {
     r.AddLater("gift", MakeGift);
     r.AddLater("heart", MakeHeart);
     r.AddLater("clock", MakeClock);
+    r.AddLater("infinity", MakeInfinity);
     r.AddLater("snowflake", MakeSnowflake);
     r.AddLater("sparkle", MakeSparkle);
     r.AddLater("confetti", MakeConfetti);

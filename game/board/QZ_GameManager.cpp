@@ -151,7 +151,10 @@ void QZ_GameManager::GameStarted() {
                 QZ_LayersManager* lm = QZ_LayersManager::instance.Get();
                 hub->_hardLevel->SetHard(lm && lm->isHardLevel);
             }
-    if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) bar->Set_AddButtons(false);
+    if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) {
+        bar->Set_AddButtons(false);
+        bar->Set_Counters(false);
+    }
     LevelEvent(EVENT_NAME::LEVEL_START);
     Quest(QUEST_TYPE::PLAY_LEVEL);
     if (QZ_LevelProgress* progress = QZ_LevelProgress::instance.Get()) progress->ResetProgress();

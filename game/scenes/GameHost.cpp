@@ -25,16 +25,12 @@ namespace kelvorn {
 namespace {
 ke::GameObject* Root(const char* name) { return ke::GameObject::Create(name); }
 
-void BuildTopBar(const StandIns& standIns) {
-    // Holds the counters' place until the currency bar is drawn.
-    ke::GameObject* go = Root("QZ_TopBar");
-    auto* bar = standIns.Add<QZ_TopBar>(go);
-    ke::GameObject* energy = ke::GameObject::Create("Energy", go->transform());
-    bar->_energy = standIns.Add<QZ_ResourseItem>(energy);
-    bar->_energy->_type = RESOURCE_TYPE::ENERGY;
-    ke::GameObject* coins = ke::GameObject::Create("Coins", go->transform());
-    bar->_coins = coins->AddComponent<QZ_ResourseItem>();
-    bar->_coins->_type = RESOURCE_TYPE::COIN;
+void BuildTopBar(const StandIns&) {
+    // Its own canvas above the home screen and the level's HUD, so the
+    // counters stay in view over both; the hub's popups draw above it.
+    ke::GameObject* canvas = ke::GameObject::CreateUI("TopBarCanvas");
+    canvas->AddComponent<ke::Canvas>()->sortingOrder = 20;
+    ke::Instantiate("UI/TopBar", canvas->transform());
 }
 }  // namespace
 

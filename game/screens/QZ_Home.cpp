@@ -120,7 +120,10 @@ void QZ_Home::Hide() {
 
 void QZ_Home::SetUI() {
     if (ke::GameObject* b = btn_removeAds1.Get()) b->SetActive(!QZ_StatsData::_AdRemoved());
-    if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) bar->Set_AddButtons(true);
+    if (QZ_TopBar* bar = QZ_TopBar::instance.Get()) {
+        bar->Set_AddButtons(true);
+        bar->Set_Counters(true);
+    }
     SetWifiIndicator();
     CheckSaveBundle();
     if (const ShopData* data = Catalogue()) {

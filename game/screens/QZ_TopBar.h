@@ -11,6 +11,11 @@ public:
     ke::Ref<QZ_ResourseItem> _energy;
     ke::Ref<QZ_ResourseItem> _coins;
 
+    // Redraws both counters.
+    void SetResource();
+    // Redraws one counter (coins or energy); other kinds have no counter.
+    void SetResource(RESOURCE_TYPE type);
+
     // Starts an infinite-energy period now, replacing a running one.
     void InfiniteEnergyTimer();
     // The stored part of an infinite-energy grant: no refill period, the
@@ -22,8 +27,14 @@ public:
     // Shows or hides the "+" buttons of both counters.
     void Set_AddButtons(bool visible);
     bool addButtonsVisible = true;
+    // The level's HUD takes the top row over the play area: the counters
+    // fade out there (their countdown keeps running) and come back at home.
+    void Set_Counters(bool visible);
 
     static void Reflect(ke::TypeBuilder<QZ_TopBar>& t);
+
+protected:
+    void Start() override;
 };
 
 }  // namespace kelvorn

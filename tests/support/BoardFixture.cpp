@@ -49,8 +49,14 @@ void BoardTest::LoadLevel(int n, float settleSeconds) {
 }
 
 void BoardTest::UnloadLevel() {
-    kelvorn::QZ_SceneManager::instance->UnloadAllScenes();
-    StepFrames(3, 0.02f);
+    kelvorn::QZ_SceneManager* sm = kelvorn::QZ_SceneManager::instance.Get();
+    sm->UnloadAllScenes();
+    // Switches run one at a time over several frames, and an interstitial
+    // that opened meanwhile holds the game until it closes; a load asked for
+    // before the old level has left would be skipped as "already loaded".
+    for (int frame = 0; frame < 500 && (sm->IsSwitching() || !sm->loadedScenes.empty()); ++frame) StepFrames(1, 0.02f);
+    ASSERT_FALSE(sm->IsSwitching()) << "the scene manager is still switching";
+    ASSERT_TRUE(sm->loadedScenes.empty()) << "a level scene is still loaded";
 }
 
 void BoardTest::TapAt(Vec2 screen) {

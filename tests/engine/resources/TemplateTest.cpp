@@ -329,9 +329,15 @@ TEST_F(TemplateTest, TemplatesAreParsedOnceUntilTheCacheIsCleared) {
     EXPECT_EQ(Resources::CachedTemplateCount(), 2u);  // with its nested panel
     EXPECT_EQ(a->ObjectCount(), 12);
     EXPECT_EQ(a->ComponentCount(), 7);
+    // Forgetting one path keeps the rest: the level is read again, its nested panel is not.
+    Resources::ForgetTemplate("Levels/Level1");
+    EXPECT_EQ(Resources::CachedTemplateCount(), 1u);
+    auto again = Resources::LoadTemplate("Levels/Level1");
+    EXPECT_NE(again, a);
+    EXPECT_EQ(Resources::CachedTemplateCount(), 2u);
     Resources::ClearCache();
     EXPECT_EQ(Resources::CachedTemplateCount(), 0u);
-    EXPECT_NE(Resources::LoadTemplate("Levels/Level1"), a);
+    EXPECT_NE(Resources::LoadTemplate("Levels/Level1"), again);
 }
 
 TEST_F(TemplateTest, TemplateRefAndParentPlaceTheCopy) {

@@ -15,7 +15,7 @@ const Expected kSprites[] = {
     {"arrow", 128, 128},          {"bomb", 128, 128},
     {"button", 160, 160},         {"check", 128, 128},
     {"check_badge", 128, 128},    {"circle", 128, 128},
-    {"circle_soft", 128, 128},    {"clock", 128, 128},
+    {"circle_soft", 128, 128},    {"clock", 128, 128}, {"infinity", 128, 128},
     {"close", 128, 128},          {"close_button", 128, 128},
     {"coin", 128, 128},           {"confetti", 16, 24},
     {"energy", 128, 128},         {"gem", 128, 128},

@@ -1,6 +1,7 @@
 // Obstacles on screws: placement at set-up, and their per-move and tap rules.
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleSystem.h"
 #include "game/board/QZ_BombManager.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/board/QZ_IceManager.h"
@@ -62,8 +63,9 @@ protected:
     QZ_ScrewController* At(int position) const { return QZ_ScrewsManager::instance->screwsList[static_cast<size_t>(position)].Get(); }
     // A move: taps a free screw without obstacles that is not one of the keep list.
     void Move(std::initializer_list<QZ_ScrewController*> keep) {
+        QZ_ScrewsManager::instance->ScrewActivation();
         for (auto* s : Screws()) {
-            if (s->_clicked || s->_cover != SCREW_COVER::NONE) continue;
+            if (s->_clicked || s->_cover != SCREW_COVER::NONE || s->_overlap) continue;
             bool kept = false;
             for (auto* k : keep) kept |= k == s;
             if (kept) continue;
@@ -226,6 +228,54 @@ TEST_F(ObstaclesTest, ABombExplodesOnItsSeventhMoveAndTheLevelIsLostASecondLater
     EXPECT_TRUE(QZ_GameManager::instance->isGameOver);
     EXPECT_EQ(QZ_Commons::instance->popupDefeat->shownCount, 1);
     EXPECT_GE(counts, 7);
+}
+
+TEST_F(ObstaclesTest, OnlyObstaclesOnUncoveredScrewsAdvanceAndTheTakenScrewsShutterIsHidden) {
+    // Two rows of four under one wide panel of the upper layer, a free row of
+    // four, and the upper panel's own screw: thirteen screws.
+    const std::vector<ke::Vec2> four{{-1.65f, 0}, {-0.55f, 0}, {0.55f, 0}, {1.65f, 0}};
+    LevelPlan plan;
+    plan.layers = {{PanelPlan{{-2, 1.2f}, {4.6f, 1}, 0.4f, 0, four}, PanelPlan{{-2, -1.2f}, {4.6f, 1}, 0.4f, 0, four},
+                    PanelPlan{{2.4f, -4.5f}, {4.6f, 1}, 0.4f, 0, four}},
+                   {PanelPlan{{-2, 0}, {5, 3.8f}, 0.4f, 0, {{0, 0}}}}};
+    WriteLevel(2, plan);
+    // Each kind alone: index 0 lies under the cover, its other one in the free row.
+    QZ_StatsData::_Feature_Bombo(true);
+    LoadLevel(2);
+    QZ_ScrewsManager::instance->ScrewActivation();
+    QZ_ScrewBomb *openBomb = nullptr, *coveredBomb = nullptr;
+    for (const auto& b : QZ_BombManager::instance->bombList) (b->_screwAssigned->_overlap ? coveredBomb : openBomb) = b.Get();
+    ASSERT_TRUE(openBomb && coveredBomb);
+    EXPECT_FALSE(coveredBomb->_wickSparks->gameObject()->activeSelf());
+    EXPECT_TRUE(openBomb->_wickSparks->gameObject()->activeSelf());
+    Move({});
+    Move({});
+    Move({});
+    EXPECT_EQ(openBomb->blastCounter, 4);
+    EXPECT_EQ(coveredBomb->blastCounter, 7);
+    UnloadLevel();
+
+    QZ_StatsData::_Feature_Bombo(false);
+    QZ_StatsData::_Feature_Shutter(true);
+    LoadLevel(2);
+    QZ_ScrewsManager::instance->ScrewActivation();
+    QZ_ScrewShutter *openShutter = nullptr, *coveredShutter = nullptr;
+    for (const auto& sh : QZ_ShutterManager::instance->shutterList)
+        (sh->_screwAssigned->_overlap ? coveredShutter : openShutter) = sh.Get();
+    ASSERT_TRUE(openShutter && coveredShutter);
+    Move({});
+    Move({});
+    Move({});
+    EXPECT_TRUE(openShutter->isOpen);  // open, closed, open
+    EXPECT_FALSE(coveredShutter->isOpen);
+    // Its own move takes the screw under the open shutter: hidden, not closed.
+    QZ_ScrewController* under = openShutter->_screwAssigned.Get();
+    Tap(under);
+    ASSERT_TRUE(under->_clicked);
+    EXPECT_TRUE(openShutter->hasUsed);
+    EXPECT_TRUE(openShutter->isOpen);
+    EXPECT_FALSE(openShutter->gameObject()->activeSelf());
+    EXPECT_FALSE(coveredShutter->isOpen);
 }
 
 // Ticks the level's first bomb down to its blast.
