@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -32,6 +33,7 @@
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_Timer.h"
+#include "game/screens/QZ_QuestManager.h"
 #include "tests/support/BoardFixture.h"
 
 namespace kelvorn {
@@ -53,8 +55,20 @@ LevelPlan TwoGlasses() {
     return plan;
 }
 
+std::map<QUEST_TYPE, int> g_questCounts;
+
+class PowerQuests : public QZ_QuestManager {
+public:
+    void UpdateProgress(QUEST_TYPE type, int amount, bool, COLOR_TYPE) override { g_questCounts[type] += amount; }
+};
+
 class PowerUpsTest : public ke::test::BoardTest {
 protected:
+    void SetUp() override {
+        standIns.Use<QZ_QuestManager, PowerQuests>();
+        BoardTest::SetUp();
+        g_questCounts.clear();
+    }
     void Load(LevelPlan plan, bool timed = false) {
         plan.hasTimer = timed;
         plan.timerTime = 60;
@@ -394,6 +408,22 @@ TEST_F(PowerUpsTest, AWatchedAdForARowPlaceLeavesAFreezesStoppedCountdownStopped
     EXPECT_FALSE(QZ_InGameTimer::instance->timerRunning);
     RunWall(20.2f);  // the freeze's end lets it run again
     EXPECT_TRUE(QZ_InGameTimer::instance->timerRunning);
+}
+
+TEST_F(PowerUpsTest, EachUseCountsItsQuestOnceAndARefusedUseNone) {
+    Load(ke::test::NineScrewLevel(), true);
+    for (POWER_TYPE type : {POWER_TYPE::EXTRA_SLOT, POWER_TYPE::EXTRA_TOOLBOX, POWER_TYPE::FREEZE_TIME, POWER_TYPE::HAMMER_ON_GLASS}) {
+        Press(type);
+        StepSeconds(0.3f, kDt);
+    }
+    // Armed, running, running: refused.
+    Press(POWER_TYPE::HAMMER_ON_GLASS);
+    Press(POWER_TYPE::EXTRA_TOOLBOX);
+    Press(POWER_TYPE::FREEZE_TIME);
+    EXPECT_EQ(g_questCounts[QUEST_TYPE::USE_EXTRA_SLOT], 1);
+    EXPECT_EQ(g_questCounts[QUEST_TYPE::USE_EXTRA_TOOLBOX], 1);
+    EXPECT_EQ(g_questCounts[QUEST_TYPE::USE_FREEZE_TIME], 1);
+    EXPECT_EQ(g_questCounts[QUEST_TYPE::USE_HAMMER], 1);
 }
 
 }  // namespace

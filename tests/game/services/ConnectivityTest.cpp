@@ -8,6 +8,9 @@
 #include "game/core/QZ_Toast.h"
 #include "game/scenes/GameHost.h"
 #include "game/scenes/Hub.h"
+#include "game/scenes/StartScenes.h"
+#include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_Home.h"
 #include "game/services/ConnectionChecker.h"
 #include "game/services/QZ_AdsManager.h"
 #include "tests/support/GameTest.h"
@@ -90,6 +93,23 @@ TEST_F(ConnectivityTest, OfflineAndBackWithinOneIntervalIsNotNoticed) {
     StepSeconds(12.0f, kDt);
     EXPECT_EQ(indicatorCalls, 0);
     EXPECT_FALSE(watcher()->callVideoAd);
+}
+
+class HomeIndicatorTest : public ke::test::GameTest {};
+
+TEST_F(HomeIndicatorTest, GoingOfflineOnTheHomeScreenLightsItsIndicatorWithinFiveSeconds) {
+    engine->UseManualClock();
+    ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
+    StartGame();
+    StepSeconds(1.0f, kDt);
+    QZ_Home* home = QZ_Commons::instance ? QZ_Commons::instance->_menu_Home.Get() : nullptr;
+    ASSERT_NE(home, nullptr);
+    ke::GameObject* indicator = home->_indicator_disconnected.Get();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->activeSelf());
+    ke::Application::SetReachabilityOverride(ke::NetworkReachability::NotReachable);
+    StepSeconds(5.0f, kDt);
+    EXPECT_TRUE(indicator->activeSelf());
 }
 
 }  // namespace
