@@ -90,14 +90,19 @@ void BM_OffscreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OffscreenFrame)->Arg(7)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// painted 0: a registry filled as at start-up (sprites are painted when
+// first asked for); 1: every sprite asked for, so all are painted.
 void BM_GenerateSprites(benchmark::State& state) {
+    const bool painted = state.range(0) != 0;
     for (auto _ : state) {
         SpriteRegistry sprites;
         AddGeneratedSprites(sprites);
+        if (painted)
+            for (const std::string& name : sprites.Names()) benchmark::DoNotOptimize(sprites.Find(name));
         benchmark::DoNotOptimize(sprites.Size());
     }
 }
-BENCHMARK(BM_GenerateSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateSprites)->ArgName("painted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TextCacheMiss(benchmark::State& state) {
     auto device = CreateOffscreenDevice(256, 256);

@@ -163,23 +163,46 @@ int KitPage(const std::string& out) {
     return 0;
 }
 
+// One shipped screen template over the backdrop, as laid out on a phone.
+int TemplatePage(const std::string& out, const std::string& path) {
+    Engine engine;
+    auto device = CreateOffscreenDevice();
+    if (!device) return 1;
+    TextRenderer text(*device);
+    GameObject* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    Transform* c = root->transform();
+    Img("Backdrop", c, {0, 0}, {1080, 1920}, nullptr, Color::FromBytes(74, 128, 214), false);
+    if (!Instantiate(path, c)) return 1;
+    Application::SetScreenSize({1080, 1920});
+    engine.Step(1.0f / 60);
+    RenderContext ctx{*device, text, DefaultSprites()};
+    RenderFrame(ctx);
+    if (!device->SaveScreenshot(out)) return 1;
+    fmt::print("{}\n", out);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string out;
     bool pressed = false, kit = false;
+    std::string templatePath;
     int timed = 0;
     kelvorn::ToolArgs args("ui_sample",
-                           "ui_sample [OUT.png] [--pressed | --time N | --kit]\n"
+                           "ui_sample [OUT.png] [--pressed | --time N | --kit | --template PATH]\n"
                            "  --pressed  the claim button held down\n"
                            "  --time N   prints the mean time of N more frames, stepped and drawn, after the first\n"
                            "  --kit      every piece of the UI kit (UI/Kit) instead, composed through template\n"
-                           "             overrides (ui_kit.png by default)");
-    args.Word("OUT.png", out, false).Flag("--pressed", pressed).Option("--time", timed).Flag("--kit", kit);
+                           "             overrides (ui_kit.png by default)\n"
+                           "  --template PATH  one screen template (e.g. UI/Popups/Victory) instead");
+    args.Word("OUT.png", out, false).Flag("--pressed", pressed).Option("--time", timed).Flag("--kit", kit).Option("--template", templatePath);
     if (auto rc = args.Parse(argc, argv)) return *rc;
     kelvorn::RegisterGameContent();
     if ((pressed ? 1 : 0) + (timed ? 1 : 0) + (kit ? 1 : 0) > 1) return args.Fail("one of --pressed, --time and --kit");
     if (timed < 0) return args.Fail("--time counts frames: 1 or more");
+    if (!templatePath.empty()) return TemplatePage(out.empty() ? "template.png" : out, templatePath);
     if (kit) return KitPage(out.empty() ? "ui_kit.png" : out);
     if (out.empty()) out = "ui_sample.png";
     Engine engine;

@@ -13,6 +13,7 @@
 #include "game/screens/QZ_Popup_Settings.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PopupSlide.h"
 #include "game/board/View_HardLevel.h"
 #include "game/board/View_TimerLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
@@ -21,6 +22,19 @@
 
 namespace kelvorn {
 
+namespace {
+// The popup's behaviour goes on its template's root (a test's stand-in as
+// well), where it finds its parts; it waits off screen until shown.
+template <class T>
+T* AddPopup(const StandIns& standIns, const char* path, ke::Transform* canvas, ke::GameObject* fallback) {
+    ke::GameObject* go = ke::Instantiate(path, canvas);
+    if (!go) return standIns.Add<T>(fallback);
+    T* popup = standIns.Add<T>(go);
+    ke::PopupSlide::PlaceOffscreen(go->transform());
+    return popup;
+}
+}  // namespace
+
 QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     ke::GameObject* hub = ke::GameObject::Create("Hub");
     auto* commons = standIns.Add<QZ_Commons>(hub);
@@ -28,11 +42,15 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     // The screens live beside the hub, not on its object: the hub is kept
     // across loads with its whole object, they end with the home scene.
     ke::GameObject* screens = ke::GameObject::Create("HubScreens");
-    commons->popupVictory = standIns.Add<QZ_Popup_Victory>(screens);
-    commons->popupContinue = standIns.Add<QZ_Popup_Continue>(screens);
-    commons->popupDefeat = standIns.Add<QZ_Popup_Defeat>(screens);
-    commons->popupRestart = standIns.Add<QZ_Popup_Restart>(screens);
-    commons->popupBack = standIns.Add<QZ_Popup_Back>(screens);
+    // The level-end popups draw above the level banners, below the toasts.
+    ke::GameObject* popups = ke::GameObject::CreateUI("PopupCanvas");
+    popups->AddComponent<ke::Canvas>()->sortingOrder = 60;
+    ke::Transform* pc = popups->transform();
+    commons->popupVictory = AddPopup<QZ_Popup_Victory>(standIns, "UI/Popups/Victory", pc, screens);
+    commons->popupContinue = AddPopup<QZ_Popup_Continue>(standIns, "UI/Popups/Continue", pc, screens);
+    commons->popupDefeat = AddPopup<QZ_Popup_Defeat>(standIns, "UI/Popups/Defeat", pc, screens);
+    commons->popupRestart = AddPopup<QZ_Popup_Restart>(standIns, "UI/Popups/Restart", pc, screens);
+    commons->popupBack = AddPopup<QZ_Popup_Back>(standIns, "UI/Popups/Back", pc, screens);
     commons->popupSettings = standIns.Add<QZ_Popup_Settings>(screens);
     commons->popupSpinWheel = standIns.Add<KQ_SpinWheel>(screens);
     commons->popupRemoveAds = standIns.Add<QZ_Popup_RemoveAds>(screens);

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "game/board/QZ_GameManager.h"
+#include "game/core/Popup_Message.h"
+#include "game/core/QZ_StatsData.h"
+#include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_Popup_Back.h"
+#include "game/screens/QZ_Popup_Continue.h"
+#include "game/screens/QZ_Popup_Defeat.h"
+#include "game/screens/QZ_Popup_Restart.h"
+#include "game/screens/QZ_Popup_Victory.h"
+#include "game/screens/QZ_TopBar.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/EngineTest.h"
+
+namespace kelvorn {
+namespace {
+
+using ke::test::StepSeconds;
+
+// A level of the shipped game in play, ended through the popups players see.
+class LevelEndPopupsTest : public ke::test::BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        WriteLevel(3, ke::test::NineScrewLevel());
+        QZ_StatsData::_LevelOn(3);
+        LoadLevel(3);
+    }
+    QZ_GameManager* Gm() const { return QZ_GameManager::instance.Get(); }
+    QZ_Commons* Hub() const { return QZ_Commons::instance.Get(); }
+    static bool Shown(ke::Component* popup) { return popup->gameObject()->activeSelf(); }
+};
+
+TEST_F(LevelEndPopupsTest, AContinueCostsTwoHundredFiftyCoinsAndIsRefusedBelow) {
+    for (int coins : {249, 500}) {
+        SCOPED_TRACE(coins);
+        LoadLevel(3);
+        QZ_StatsData::_Coins(coins);
+        Gm()->GameOver_Loss(false, GAMEOVER_REASON::NoSlotsLeft);
+        QZ_Popup_Continue* popup = Hub()->popupContinue.Get();
+        StepSeconds(0.5f);
+        ASSERT_TRUE(Shown(popup));
+        EXPECT_EQ(popup->_textReason->text, "Continue with extra slots");
+        popup->Click_Coins();
+        // A second tap during the slide-out charges nothing more.
+        popup->Click_Coins();
+        const bool paid = coins >= QZ_Popup_Continue::COINS_REQUIRED;
+        EXPECT_EQ(QZ_StatsData::_Coins(), paid ? coins - 250 : coins);
+        EXPECT_EQ(Gm()->isGameOver, !paid);
+        EXPECT_EQ(Gm()->keptPlaying, paid);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Shown(popup), !paid);
+    }
+}
+
+TEST_F(LevelEndPopupsTest, ARunOutOfTimeOffersExtraTime) {
+    Gm()->GameOver_Loss(false, GAMEOVER_REASON::TimesUp);
+    EXPECT_EQ(Hub()->popupContinue->_textReason->text, "Continue with extra time");
+}
+
+TEST_F(LevelEndPopupsTest, VictoryBanksTheRewardOnceAndAdvancesTheLevel) {
+    QZ_Popup_Victory* popup = Hub()->popupVictory.Get();
+    popup->Show();
+    StepSeconds(0.5f);
+    EXPECT_EQ(popup->_txtCoins->text, "10");
+    EXPECT_EQ(popup->_txtCompletedIn->text.rfind("Completed in ", 0), 0u);
+    popup->Click_Continue();
+    popup->Click_Continue();
+    EXPECT_EQ(QZ_StatsData::_CoinsTemp(), 10);
+    EXPECT_EQ(QZ_StatsData::_LevelOn(), 4);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shown(popup));
+}
+
+TEST_F(LevelEndPopupsTest, DefeatLeavesOnceAndRefusesARestartWithoutEnergy) {
+    struct Case {
+        const char* name;
+        int energy;
+        bool restart;
+        int energyAfter;
+    };
+    for (const Case& c : {Case{"leave", 3, false, 2}, Case{"restart", 3, true, 2}, Case{"restart without energy", 0, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        LoadLevel(3);
+        QZ_StatsData::_Energy(c.energy);
+        QZ_Popup_Defeat* popup = Hub()->popupDefeat.Get();
+        popup->Show();
+        StepSeconds(0.5f);
+        for (int tap = 0; tap < 2; ++tap) c.restart ? popup->Click_Restart() : popup->Click_Close();
+        EXPECT_EQ(QZ_StatsData::_Energy(), c.energyAfter);
+        StepSeconds(1.0f);
+        EXPECT_FALSE(Shown(popup));
+    }
+}
+
+TEST_F(LevelEndPopupsTest, TheEnergyNoticesHideWhileInfiniteEnergyRuns) {
+    for (bool infinite : {false, true}) {
+        SCOPED_TRACE(infinite);
+        QZ_TopBar::instance->_energy->isInfinite = infinite;
+        QZ_Popup_Back* back = Hub()->popupBack.Get();
+        QZ_Popup_Restart* restart = Hub()->popupRestart.Get();
+        back->Show();
+        restart->Show();
+        EXPECT_EQ(back->_textInfo->gameObject()->activeSelf(), !infinite);
+        EXPECT_EQ(back->_textInfo2->gameObject()->activeSelf(), !infinite);
+        EXPECT_EQ(restart->_textInfo->gameObject()->activeSelf(), !infinite);
+        back->Click_Close();
+        restart->Click_Close();
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(LevelEndPopupsTest, TheLeavePopupLeavesOnceAndEndsTheStreak) {
+    QZ_StatsData::_Energy(4);
+    QZ_StatsData::_Win_Streak(2);
+    QZ_Popup_Back* popup = Hub()->popupBack.Get();
+    popup->Show();
+    StepSeconds(0.5f);
+    popup->Click_Yes();
+    popup->Click_Yes();
+    EXPECT_EQ(QZ_StatsData::_Energy(), 3);
+    EXPECT_EQ(QZ_StatsData::_Win_Streak(), 0);
+}
+
+}  // namespace
+}  // namespace kelvorn
