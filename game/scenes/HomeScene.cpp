@@ -116,12 +116,6 @@ void BuildHomeScene(ke::Scene&, const StandIns& standIns) {
     OnClick(h, "MenuRow/Roadmap", &QZ_Commons::Click_RoadMap);
     OnClick(h, "MenuRow/Spin", &QZ_Commons::Click_SpinWheel);
     OnClick(h, "MenuRow/Menu", &QZ_Commons::Click_Menu);
-    // The watcher kept across loads tells the home screen when the network comes or goes.
-    if (ConnectionChecker* watcher = ConnectionChecker::instance.Get())
-        watcher->setWifiIndicator.AddListener([] {
-            if (QZ_Commons* commons = QZ_Commons::instance.Get())
-                if (QZ_Home* menu = commons->_menu_Home.Get()) menu->SetWifiIndicator();
-        });
 }
 
 }  // namespace kelvorn
