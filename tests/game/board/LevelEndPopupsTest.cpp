@@ -123,5 +123,47 @@ TEST_F(LevelEndPopupsTest, TheLeavePopupLeavesOnceAndEndsTheStreak) {
     EXPECT_EQ(QZ_StatsData::_Win_Streak(), 0);
 }
 
+TEST_F(LevelEndPopupsTest, TheGaugeBandUnderTheNeedleSetsTheReward) {
+    QZ_RewardGuage* gauge = Hub()->popupVictory->rewardGuage.Get();
+    ASSERT_NE(gauge, nullptr);
+    struct Case {
+        float angle;
+        int index;
+        const char* reward;
+    };
+    // Factors 2 3 4 5 4 3 2 from the upper stop down; a shared bound belongs to the band nearer it.
+    for (Case c : {Case{85, 1, "20"}, Case{60, 1, "20"}, Case{59.9f, 2, "30"}, Case{13, 3, "40"}, Case{0, 4, "50"},
+                   Case{-13, 4, "50"}, Case{-60, 6, "30"}, Case{-85, 7, "20"}}) {
+        SCOPED_TRACE(c.angle);
+        gauge->currentAngle = c.angle;
+        gauge->UpdateMultiplier();
+        EXPECT_EQ(gauge->currentIndex, c.index);
+        EXPECT_EQ(gauge->_txtReward->text, c.reward);
+    }
+    Gm()->isSpecialLevel = true;
+    gauge->currentAngle = 0;
+    gauge->UpdateMultiplier();
+    EXPECT_EQ(gauge->_txtReward->text, "150");
+}
+
+TEST_F(LevelEndPopupsTest, TheNeedleSweepsBetweenItsStopsAndResumesWhereItStopped) {
+    QZ_RewardGuage* gauge = Hub()->popupVictory->rewardGuage.Get();
+    gauge->currentAngle = 0;
+    gauge->rotatingToMax = true;
+    for (int i = 0; i < 94; ++i) gauge->Sweep(0.02f);
+    EXPECT_NEAR(gauge->currentAngle, 84.6f, 0.01f);
+    gauge->Sweep(0.02f);
+    EXPECT_EQ(gauge->currentAngle, 85.0f);
+    EXPECT_FALSE(gauge->rotatingToMax);
+    for (int i = 0; i < 189; ++i) gauge->Sweep(0.02f);
+    EXPECT_EQ(gauge->currentAngle, -85.0f);
+    EXPECT_TRUE(gauge->rotatingToMax);
+    // Hidden and shown again at the next win, it keeps its angle and direction.
+    gauge->Hide();
+    gauge->Show();
+    EXPECT_EQ(gauge->currentAngle, -85.0f);
+    EXPECT_TRUE(gauge->rotatingToMax);
+}
+
 }  // namespace
 }  // namespace kelvorn
