@@ -16,6 +16,7 @@
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/PlatformServices.h"
 #include "game/scenes/StatsNotifications.h"
+#include "game/screens/FlyByUI.h"
 #include "game/screens/QZ_ResourseItem.h"
 #include "game/screens/QZ_SceneManager.h"
 #include "game/screens/QZ_TopBar.h"
@@ -31,6 +32,20 @@ void BuildTopBar(const StandIns&) {
     ke::GameObject* canvas = ke::GameObject::CreateUI("TopBarCanvas");
     canvas->AddComponent<ke::Canvas>()->sortingOrder = 20;
     ke::Instantiate("UI/TopBar", canvas->transform());
+}
+
+// Reward icons fly above the bar, on a canvas of their own outside the home
+// screen, so hiding the home screen does not stop a flight.
+void BuildFlyBy() {
+    ke::GameObject* canvas = ke::GameObject::CreateUI("FlyByCanvas");
+    auto* c = canvas->AddComponent<ke::Canvas>();
+    c->sortingOrder = 30;
+    auto* fly = canvas->AddComponent<FlyByUI>();
+    fly->template_item = ke::TemplateRef{"UI/FlyByItem"};
+    fly->parentCanvas = c;
+    if (QZ_TopBar* bar = QZ_TopBar::instance.Get())
+        if (QZ_ResourseItem* coins = bar->_coins.Get())
+            if (ke::UIImage* icon = coins->_icon.Get()) fly->destinationTransform = icon->transform()->AsRect();
 }
 }  // namespace
 
@@ -55,6 +70,7 @@ void BuildHomeServices(float cameraX, const StandIns& standIns) {
     ke::AddConfiguredComponent<QZ_HapticsManager>(Root("QZ_HapticsManager"), "QZ_HapticsManager");
     ke::AddConfiguredComponent<QZ_GameManager>(Root("QZ_GameManager"), "QZ_GameManager");
     BuildTopBar(standIns);
+    BuildFlyBy();
     BuildFeedbackCanvas(100);
     // The tutorial hand points over everything, toasts included.
     ke::GameObject* overlay = ke::GameObject::CreateUI("CursorCanvas");

@@ -22,6 +22,7 @@
 #include "game/screens/QZ_SceneManager.h"
 #include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_StageSelect_Type2.h"
+#include "game/screens/FlyByUI.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/ConnectionChecker.h"
 
@@ -102,9 +103,25 @@ void QZ_Home::Show() {
     slide_.Append(ke::DOMoveX(transform(), centre, 0.5f));
     slide_.SetEase(ke::Ease::InOutCirc);
     slide_.SetTarget(ke::Ref<ke::Object>(this));
-    // The coins won since the last visit stay banked in _CoinsTemp until the
-    // fly-by that credits them exists; nothing is lost meanwhile.
-    slide_.OnComplete([this] { SetUI(); });
+    slide_.OnComplete([this] {
+        SetUI();
+        FlyInBankedCoins();
+    });
+}
+
+void QZ_Home::FlyInBankedCoins() {
+    const int banked = QZ_StatsData::_CoinsTemp();
+    if (banked <= 0) return;
+    FlyByUI* fly = FlyByUI::instance.Get();
+    QZ_TopBar* bar = QZ_TopBar::instance.Get();
+    QZ_ResourseItem* coins = bar ? bar->_coins.Get() : nullptr;
+    ke::UIImage* icon = coins ? coins->_icon.Get() : nullptr;
+    // Without the fly-by the coins stay banked for the next visit.
+    if (!fly || !icon) return;
+    ke::Text* play = _textPlay.Get();
+    fly->AnimateCoins(banked, RESOURCE_TYPE::COIN, play ? play->transform()->AsRect() : nullptr, icon->transform()->AsRect(),
+                      icon->sprite);
+    QZ_StatsData::_CoinsTemp(0);
 }
 
 void QZ_Home::Hide() {

@@ -27,6 +27,8 @@ public:
     void Show();
     void Hide();
     void SetUI();
+    // The coins won since the last visit fly into the coin counter.
+    void FlyInBankedCoins();
     void SetWifiIndicator();
     void Click_Play();
     void Click_PlayWooden();
