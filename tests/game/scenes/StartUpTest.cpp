@@ -35,6 +35,8 @@
 #include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_CanvasBg.h"
 #include "game/screens/QZ_SpriteBg.h"
+#include "game/screens/QZ_Popup_Continue.h"
+#include "game/screens/QZ_Popup_Defeat.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/ConnectionChecker.h"
 #include "tests/support/GameTest.h"
@@ -317,6 +319,42 @@ TEST_F(StartUpTest, LevelOneIsPlayedFromLaunchToTheVictoryAndALeftLevelGoesHome)
     EXPECT_EQ(QZ_StatsData::_Energy(), 4);
     EXPECT_TRUE(Loaded().empty());
     EXPECT_EQ(engine->FindLoadedScene("Game"), nullptr);
+    ExpectHomeView();
+}
+
+TEST_F(StartUpTest, AWonLevelEndsAtHomeWithItsCoinsFlownInAndALostOneThroughDefeat) {
+    Launch();
+    StepSeconds(1.0f, 0.02f);
+    const int coins = QZ_StatsData::_Coins();
+    AutoPlayResult result = PlayLoadedLevel();
+    ASSERT_TRUE(result.won) << result.reason;
+    StepSeconds(1.0f, 0.02f);
+    QZ_Popup_Victory* victory = Hub()->popupVictory.Get();
+    ASSERT_TRUE(victory->gameObject()->activeSelf());
+    victory->Click_Continue();
+    EXPECT_EQ(QZ_StatsData::_LevelOn(), 2);
+    // The home screen slides in, then the banked coins fly into the counter.
+    StepSeconds(4.0f, 0.02f);
+    ExpectHomeView();
+    EXPECT_TRUE(Loaded().empty());
+    EXPECT_EQ(QZ_StatsData::_CoinsTemp(), 0);
+    EXPECT_EQ(QZ_StatsData::_Coins(), coins + 10);
+
+    // Level 2 lost: the continue popup, given up, the defeat popup, left.
+    const int energy = QZ_StatsData::_Energy();
+    Home()->Click_Play();
+    StepSeconds(1.2f, 0.02f);
+    ExpectPlayView();
+    QZ_GameManager::instance->GameOver_Loss(false, GAMEOVER_REASON::NoSlotsLeft);
+    StepSeconds(0.5f, 0.02f);
+    ASSERT_TRUE(Hub()->popupContinue->gameObject()->activeSelf());
+    Hub()->popupContinue->Click_GiveUp();
+    StepSeconds(0.6f, 0.02f);
+    ASSERT_TRUE(Hub()->popupDefeat->gameObject()->activeSelf());
+    Hub()->popupDefeat->Click_Close();
+    StepSeconds(0.8f, 0.02f);
+    EXPECT_EQ(QZ_StatsData::_Energy(), energy - 1);
+    EXPECT_TRUE(Loaded().empty());
     ExpectHomeView();
 }
 
