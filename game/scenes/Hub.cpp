@@ -4,6 +4,7 @@
 #include "game/screens/QZ_Popup_Back.h"
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Defeat.h"
+#include "game/screens/QZ_Popup_NewFeature.h"
 #include "game/screens/QZ_Popup_Restart.h"
 #include "engine/resources/Config.h"
 #include "game/screens/QZ_FestivePass.h"
@@ -51,6 +52,7 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupDefeat = AddPopup<QZ_Popup_Defeat>(standIns, "UI/Popups/Defeat", pc, screens);
     commons->popupRestart = AddPopup<QZ_Popup_Restart>(standIns, "UI/Popups/Restart", pc, screens);
     commons->popupBack = AddPopup<QZ_Popup_Back>(standIns, "UI/Popups/Back", pc, screens);
+    commons->popupNewFeature = AddPopup<QZ_Popup_NewFeature>(standIns, "UI/Popups/NewFeature", pc, screens);
     commons->popupSettings = standIns.Add<QZ_Popup_Settings>(screens);
     commons->popupSpinWheel = standIns.Add<KQ_SpinWheel>(screens);
     commons->popupRemoveAds = standIns.Add<QZ_Popup_RemoveAds>(screens);

@@ -5,15 +5,19 @@
 #include "game/board/QZ_InGame.h"
 #include "game/board/View_HardLevel.h"
 #include "game/board/View_TimerLevel.h"
+#include "game/core/BoolPrefs.h"
+#include "game/core/Popup_Message.h"
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_HapticsManager.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_TimeManager.h"
+#include "game/core/QZ_ToastManager.h"
 #include "game/screens/KQ_SpinWheel.h"
 #include "game/screens/QZ_Home.h"
 #include "game/screens/QZ_Popup_Back.h"
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Defeat.h"
+#include "game/screens/QZ_Popup_NewFeature.h"
 #include "game/screens/QZ_Popup_Restart.h"
 #include "game/screens/QZ_FestivePass.h"
 #include "game/screens/QZ_Popup_Bundle.h"
@@ -51,6 +55,7 @@ void QZ_Commons::Reflect(ke::TypeBuilder<QZ_Commons>& t) {
         .Field("popupSpinWheel", &QZ_Commons::popupSpinWheel)
         .Field("popupSpecialLevel", &QZ_Commons::popupSpecialLevel)
         .Field("popupSpecialLevels", &QZ_Commons::popupSpecialLevels)
+        .Field("popupNewFeature", &QZ_Commons::popupNewFeature)
         .Field("_menu_Home", &QZ_Commons::_menu_Home)
         .Field("_subMenu", &QZ_Commons::_subMenu)
         .Field("_shop", &QZ_Commons::_shop)
@@ -196,8 +201,55 @@ bool QZ_Commons::ShowFeaturePopup() {
         isFeaturePending = true;
         return false;
     }
+    const std::optional<FeatureItem>& last = QZ_Global::feature_Last;
+    if (!QZ_Global::feature_unlocked && last && QZ_StatsData::_LevelOn() == last->at_Level + 1)
+        QZ_Global::feature_unlocked = last;
+    if (!QZ_Global::feature_unlocked) return false;
+    // The level waits for the popup's tap only when a popup is there to take it.
+    bool opened = false;
+    if (QZ_Global::feature_unlocked->hasPopup)
+        if (QZ_Popup_NewFeature* p = popupNewFeature.Get()) {
+            p->ShowFeature();
+            opened = true;
+        }
     if (QZ_GameManager* gm = QZ_GameManager::instance.Get()) gm->SetTutorialText();
-    return false;
+    return opened;
+}
+
+std::string QZ_Commons::UnlockedKey(RESOURCE_TYPE type) { return fmt::format("Unlkd_{0}", type); }
+
+void QZ_Commons::PlayUnlocked() {
+    if (QZ_HapticsManager* hm = QZ_HapticsManager::instance.Get()) hm->PlayEffect(hm->sfx_unlocked, hm->hfc_unlocked, 0.5f);
+}
+
+void QZ_Commons::UnlockedResource(RESOURCE_TYPE type) {
+    const std::string key = UnlockedKey(type);
+    if (BoolPrefs::GetBool(key)) return;
+    BoolPrefs::SetBool(key, true);
+    auto message = [](const char* text, const char* button) {
+        PlayUnlocked();
+        if (Popup_Message* box = Popup_Message::instance.Get())
+            box->ShowMessage("UNLOCKED!", text, button, MESSAGE_ACTIONS::NONE);
+    };
+    switch (type) {
+        case RESOURCE_TYPE::SLOTS:
+            message("Extra Buffer Slots Power Up Unlocked, Add more buffer slots.", "NICE");
+            if (QZ_QuestManager* quests = QZ_QuestManager::instance.Get())
+                quests->UpdateProgress(QUEST_TYPE::UNLOCK_BOOSTER, 1, false, COLOR_TYPE::Aqua);
+            break;
+        case RESOURCE_TYPE::HAMMER:
+            message("Hammer Power Up Unlocked. When Stuck, Break the Glass.", "COOL");
+            break;
+        case RESOURCE_TYPE::TOOLBOX:
+            message("Extra ToolBox Power Up Unlocked, Activate two Toolbox at a time", "WOW");
+            break;
+        case RESOURCE_TYPE::QUEST:
+            PlayUnlocked();
+            if (QZ_ToastManager* toasts = QZ_ToastManager::instance.Get())
+                toasts->ShowToast("Quests Unlocked!", TOAST_COLOR::YELLOW);
+            break;
+        default: break;
+    }
 }
 
 void QZ_Commons::ShowVictory() {

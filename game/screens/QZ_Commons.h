@@ -23,6 +23,7 @@ class QZ_FestivePass;
 class QZ_Popup_Daily7;
 class QZ_Popup_SpecialLevel;
 class QZ_Popup_SpecialLevels;
+class QZ_Popup_NewFeature;
 class QZ_Home;
 class QZ_SubMenu;
 class QZ_ShopManager;
@@ -51,6 +52,7 @@ public:
     ke::Ref<KQ_SpinWheel> popupSpinWheel;
     ke::Ref<QZ_Popup_SpecialLevel> popupSpecialLevel;
     ke::Ref<QZ_Popup_SpecialLevels> popupSpecialLevels;
+    ke::Ref<QZ_Popup_NewFeature> popupNewFeature;
     ke::Ref<QZ_Home> _menu_Home;
     ke::Ref<QZ_SubMenu> _subMenu;
     ke::Ref<QZ_ShopManager> _shop;
@@ -74,6 +76,9 @@ public:
 
     // Announces the level's new feature; true when its popup opened.
     virtual bool ShowFeaturePopup();
+    // Announces a power-up's or the quests' unlock, once per installation.
+    void UnlockedResource(RESOURCE_TYPE type);
+    static std::string UnlockedKey(RESOURCE_TYPE type);
     void ShowVictory();
     void ShowDefeat();
     void ShowContinue(GAMEOVER_REASON reason);
@@ -87,6 +92,7 @@ private:
     void App_Lauched();
     void SpendEnergy();
     void PlayTap();
+    static void PlayUnlocked();
 
     // The one pan that runs: a new pan replaces it, so onHome, the camera and
     // the home panel agree.

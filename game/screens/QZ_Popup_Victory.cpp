@@ -48,6 +48,8 @@ void QZ_Popup_Victory::Awake() {
     _txtCompletedIn = popup::Part<ke::Text>(this, "Card/CompletedIn");
     _btnContinue = popup::Part<ke::Button>(this, "Card/Continue");
     _specialBadge = popup::Object(this, "Card/Special");
+    rewardGuage = popup::Part<QZ_RewardGuage>(this, "Card/Gauge");
+    _btnMultiply = popup::Part<ke::Button>(this, "Card/Multiply");
     popup::OnTap(this, "Card/Continue", &QZ_Popup_Victory::Click_Continue);
 }
 
@@ -60,6 +62,7 @@ void QZ_Popup_Victory::Reset() {
     rewardValue = 0;
     if (ke::Button* b = _btnContinue.Get()) b->interactable = true;
     if (ke::Button* b = _btnMultiply.Get()) b->interactable = true;
+    if (QZ_RewardGuage* g = rewardGuage.Get()) g->Hide();
 }
 
 void QZ_Popup_Victory::Show() {
@@ -76,7 +79,12 @@ void QZ_Popup_Victory::Show() {
             QZ_Popup_Victory* p = self.Get();
             if (!p) return;
             // Asking also starts loading an ad when none is ready.
-            if (Ads_Rewarded* ads = Rewarded()) ads->CheckLoaded();
+            Ads_Rewarded* ads = Rewarded();
+            if (ads && ads->CheckLoaded())
+                if (QZ_RewardGuage* g = p->rewardGuage.Get()) {
+                    g->Show();
+                    g->StartAnimation();
+                }
             const float seconds = QZ_InGameTimer::instance ? QZ_InGameTimer::instance->stopwatchElapsedTime : 0.0f;
             if (ke::Text* t = p->_txtCompletedIn.Get()) t->text = fmt::format("Completed in {:.2f} seconds", seconds);
         });
@@ -110,6 +118,7 @@ void QZ_Popup_Victory::SetMultiplier(float multiplier) {
         });
     } else {
         if (QZ_ToastManager* tm = QZ_ToastManager::instance.Get()) tm->ShowToast("Video Ad, Not available", TOAST_COLOR::RED);
+        if (QZ_RewardGuage* g = rewardGuage.Get()) g->Hide();
         _hasClicked = false;
     }
     popup::Tap();
@@ -124,7 +133,8 @@ void QZ_Popup_Victory::MultiplierOutcome(int status, float multiplier) {
     }
     if (ke::Button* b = _btnContinue.Get()) b->interactable = false;
     rewardValue = static_cast<int>(multiplier * static_cast<float>(BaseReward()));
-    if (ke::Text* t = _txtCoins.Get()) t->text = fmt::format("{}", rewardValue);
+    if (QZ_RewardGuage* g = rewardGuage.Get())
+        if (ke::Text* t = g->_txtReward.Get()) t->text = fmt::format("{}", rewardValue);
     ke::Ref<QZ_Popup_Victory> self(this);
     nextLevel_ = ke::Tweens::Sequence();
     nextLevel_.AppendInterval(1.5f).AppendCallback([self] {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/board/QZ_GameManager.h"
+#include "game/services/Ads_Rewarded.h"
+#include "game/services/QZ_AdsManager.h"
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/screens/QZ_Commons.h"
@@ -18,10 +22,25 @@ namespace {
 
 using ke::test::StepSeconds;
 
+// A rewarded ad the test answers itself.
+class ScriptedAd : public Ads_Rewarded {
+public:
+    bool CheckLoaded() override { return ready; }
+    void ShowRewarded(std::function<void(AD_STATUS)> handler) override { pending = std::move(handler); }
+    void Answer(AD_STATUS status) {
+        auto h = std::move(pending);
+        pending = nullptr;
+        if (h) h(status);
+    }
+    bool ready = true;
+    std::function<void(AD_STATUS)> pending;
+};
+
 // A level of the shipped game in play, ended through the popups players see.
 class LevelEndPopupsTest : public ke::test::BoardTest {
 protected:
     void SetUp() override {
+        standIns.Use<Ads_Rewarded, ScriptedAd>();
         BoardTest::SetUp();
         WriteLevel(3, ke::test::NineScrewLevel());
         QZ_StatsData::_LevelOn(3);
@@ -29,6 +48,7 @@ protected:
     }
     QZ_GameManager* Gm() const { return QZ_GameManager::instance.Get(); }
     QZ_Commons* Hub() const { return QZ_Commons::instance.Get(); }
+    static ScriptedAd* Ad() { return static_cast<ScriptedAd*>(QZ_AdsManager::instance->_rewarded.Get()); }
     static bool Shown(ke::Component* popup) { return popup->gameObject()->activeSelf(); }
 };
 
@@ -121,6 +141,97 @@ TEST_F(LevelEndPopupsTest, TheLeavePopupLeavesOnceAndEndsTheStreak) {
     popup->Click_Yes();
     EXPECT_EQ(QZ_StatsData::_Energy(), 3);
     EXPECT_EQ(QZ_StatsData::_Win_Streak(), 0);
+}
+
+TEST_F(LevelEndPopupsTest, TheGaugeBandUnderTheNeedleSetsTheReward) {
+    QZ_RewardGuage* gauge = Hub()->popupVictory->rewardGuage.Get();
+    ASSERT_NE(gauge, nullptr);
+    struct Case {
+        float angle;
+        int index;
+        const char* reward;
+    };
+    // Factors 2 3 4 5 4 3 2 from the upper stop down; a shared bound belongs to the band nearer it.
+    for (Case c : {Case{85, 1, "20"}, Case{60, 1, "20"}, Case{59.9f, 2, "30"}, Case{13, 3, "40"}, Case{0, 4, "50"},
+                   Case{-13, 4, "50"}, Case{-60, 6, "30"}, Case{-85, 7, "20"}}) {
+        SCOPED_TRACE(c.angle);
+        gauge->currentAngle = c.angle;
+        gauge->UpdateMultiplier();
+        EXPECT_EQ(gauge->currentIndex, c.index);
+        EXPECT_EQ(gauge->_txtReward->text, c.reward);
+    }
+    Gm()->isSpecialLevel = true;
+    gauge->currentAngle = 0;
+    gauge->UpdateMultiplier();
+    EXPECT_EQ(gauge->_txtReward->text, "150");
+}
+
+TEST_F(LevelEndPopupsTest, TheNeedleSweepsBetweenItsStopsAndResumesWhereItStopped) {
+    QZ_RewardGuage* gauge = Hub()->popupVictory->rewardGuage.Get();
+    gauge->currentAngle = 0;
+    gauge->rotatingToMax = true;
+    for (int i = 0; i < 94; ++i) gauge->Sweep(0.02f);
+    EXPECT_NEAR(gauge->currentAngle, 84.6f, 0.01f);
+    gauge->Sweep(0.02f);
+    EXPECT_EQ(gauge->currentAngle, 85.0f);
+    EXPECT_FALSE(gauge->rotatingToMax);
+    for (int i = 0; i < 189; ++i) gauge->Sweep(0.02f);
+    EXPECT_EQ(gauge->currentAngle, -85.0f);
+    EXPECT_TRUE(gauge->rotatingToMax);
+    // Hidden and shown again at the next win, it keeps its angle and direction.
+    gauge->Hide();
+    gauge->Show();
+    EXPECT_EQ(gauge->currentAngle, -85.0f);
+    EXPECT_TRUE(gauge->rotatingToMax);
+}
+
+TEST_F(LevelEndPopupsTest, TheMultiplierAdDecidesTheBankedReward) {
+    struct Case {
+        AD_STATUS outcome;
+        int banked;
+    };
+    for (Case c : {Case{AD_STATUS::COMPLETED, 30}, Case{AD_STATUS::CLOSED, 10}, Case{AD_STATUS::FALIED, 10}}) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        LoadLevel(3);
+        QZ_StatsData::_CoinsTemp(0);
+        QZ_Popup_Victory* popup = Hub()->popupVictory.Get();
+        popup->Show();
+        StepSeconds(0.5f);
+        ASSERT_TRUE(popup->rewardGuage->gameObject()->activeSelf());
+        // As the multiply button's stop does: the needle stands still.
+        popup->rewardGuage->isAnimating = false;
+        popup->SetMultiplier(3);
+        // A second request while the ad runs starts nothing.
+        auto first = std::move(Ad()->pending);
+        Ad()->pending = nullptr;
+        popup->SetMultiplier(5);
+        EXPECT_FALSE(Ad()->pending);
+        Ad()->pending = std::move(first);
+        Ad()->Answer(c.outcome);
+        if (c.outcome == AD_STATUS::COMPLETED) {
+            EXPECT_EQ(popup->rewardGuage->_txtReward->text, "30");
+            EXPECT_FALSE(popup->_btnContinue->interactable);
+            StepSeconds(1.6f);
+        } else {
+            EXPECT_FALSE(popup->_hasClicked);
+            popup->Click_Continue();
+        }
+        EXPECT_EQ(QZ_StatsData::_CoinsTemp(), c.banked);
+    }
+}
+
+TEST_F(LevelEndPopupsTest, AContinueAdClosedEarlyKeepsThePopup) {
+    Gm()->GameOver_Loss(false, GAMEOVER_REASON::NoSlotsLeft);
+    QZ_Popup_Continue* popup = Hub()->popupContinue.Get();
+    StepSeconds(0.5f);
+    popup->Click_Ad();
+    Ad()->Answer(AD_STATUS::CLOSED);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shown(popup));
+    EXPECT_TRUE(Gm()->isGameOver);
+    popup->Click_Ad();
+    Ad()->Answer(AD_STATUS::COMPLETED);
+    EXPECT_FALSE(Gm()->isGameOver);
 }
 
 }  // namespace

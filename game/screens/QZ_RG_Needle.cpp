@@ -1,0 +1,7 @@
+#include "game/screens/QZ_RG_Needle.h"
+
+namespace kelvorn {
+
+KE_REGISTER_COMPONENT(QZ_RG_Needle);
+
+}  // namespace kelvorn
