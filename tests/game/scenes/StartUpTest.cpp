@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/AdsSdk.h"
 #include "engine/sdk/SdkSettings.h"
 #include "game/authoring/offline/AutoPlayer.h"
 #include "game/board/QZ_GameManager.h"
+#include "game/board/QZ_InGame.h"
+#include "game/board/QZ_PowerBtn.h"
 #include "game/core/InfoMaster.h"
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
@@ -31,6 +35,8 @@
 #include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_CanvasBg.h"
 #include "game/screens/QZ_SpriteBg.h"
+#include "game/screens/QZ_Popup_Continue.h"
+#include "game/screens/QZ_Popup_Defeat.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/ConnectionChecker.h"
 #include "tests/support/GameTest.h"
@@ -316,6 +322,73 @@ TEST_F(StartUpTest, LevelOneIsPlayedFromLaunchToTheVictoryAndALeftLevelGoesHome)
     ExpectHomeView();
 }
 
+TEST_F(StartUpTest, AWonLevelEndsAtHomeWithItsCoinsFlownInAndALostOneThroughDefeat) {
+    Launch();
+    StepSeconds(1.0f, 0.02f);
+    const int coins = QZ_StatsData::_Coins();
+    AutoPlayResult result = PlayLoadedLevel();
+    ASSERT_TRUE(result.won) << result.reason;
+    StepSeconds(1.0f, 0.02f);
+    QZ_Popup_Victory* victory = Hub()->popupVictory.Get();
+    ASSERT_TRUE(victory->gameObject()->activeSelf());
+    victory->Click_Continue();
+    EXPECT_EQ(QZ_StatsData::_LevelOn(), 2);
+    // The home screen slides in, then the banked coins fly into the counter.
+    StepSeconds(4.0f, 0.02f);
+    ExpectHomeView();
+    EXPECT_TRUE(Loaded().empty());
+    EXPECT_EQ(QZ_StatsData::_CoinsTemp(), 0);
+    EXPECT_EQ(QZ_StatsData::_Coins(), coins + 10);
+
+    // Level 2 lost: the continue popup, given up, the defeat popup, left.
+    const int energy = QZ_StatsData::_Energy();
+    Home()->Click_Play();
+    StepSeconds(1.2f, 0.02f);
+    ExpectPlayView();
+    QZ_GameManager::instance->GameOver_Loss(false, GAMEOVER_REASON::NoSlotsLeft);
+    StepSeconds(0.5f, 0.02f);
+    ASSERT_TRUE(Hub()->popupContinue->gameObject()->activeSelf());
+    Hub()->popupContinue->Click_GiveUp();
+    StepSeconds(0.6f, 0.02f);
+    ASSERT_TRUE(Hub()->popupDefeat->gameObject()->activeSelf());
+    Hub()->popupDefeat->Click_Close();
+    StepSeconds(0.8f, 0.02f);
+    EXPECT_EQ(QZ_StatsData::_Energy(), energy - 1);
+    EXPECT_TRUE(Loaded().empty());
+    ExpectHomeView();
+}
+
+// ---- the banner band ----
+
+// The lowest edge of a screen's row, in canvas units up from the screen's bottom.
+float BottomEdge(ke::Transform* row) {
+    ke::Vec3 c[4];
+    row->AsRect()->GetWorldCorners(c);
+    return c[0].y;
+}
+
+TEST_F(StartUpTest, TheBottomRowsStayClearOfTheBannerWhileItShows) {
+    ke::SdkSettings sdk;
+    sdk.consent = ke::ConsentAnswer::Obtained;
+    ke::SdkSettings::Install(sdk);
+    QZ_StatsData::_LevelOn(2);
+    Launch();
+    StepSeconds(2.0f, 0.02f);
+    const ke::BannerView* banner = ke::Ads::Sdk().VisibleBanner();
+    ASSERT_NE(banner, nullptr);
+    const float band = ke::Application::ScreenSize().y - banner->Area().y;
+    ASSERT_GT(band, 0);
+    ExpectHomeView();
+    EXPECT_GE(BottomEdge(Home()->transform()->Find("SafeArea/MenuRow")), band);
+
+    Home()->Click_Play();
+    StepSeconds(1.2f, 0.02f);
+    ExpectPlayView();
+    ASSERT_NE(QZ_InGame::instance.Get(), nullptr);
+    ASSERT_NE(ke::Ads::Sdk().VisibleBanner(), nullptr);
+    EXPECT_GE(BottomEdge(QZ_InGame::instance->_PowerBtn_Slots->transform()->parent()), band);
+}
+
 // ---- the home screen and the level lists ----
 
 TEST_F(StartUpTest, EveryStartFromHomeMakesItsChecksInOrder) {
@@ -573,7 +646,7 @@ protected:
         standIns.Use<QZ_Popup_Bundle, RecordedBundles>();
     }
     RecordedBundles* Bundles() const { return dynamic_cast<RecordedBundles*>(Hub()->popupSaveBundle.Get()); }
-    bool Shown(const char* button) const { return Home()->transform()->Find(button)->gameObject()->activeSelf(); }
+    bool Shown(const char* button) const { return Home()->transform()->Find(std::string("SafeArea/") + button)->gameObject()->activeSelf(); }
 };
 
 TEST_F(HomeOffersTest, TheStarterPackOpensByItselfOnceFromLevelThree) {
