@@ -17,7 +17,9 @@
 #include "game/core/QZ_Toast.h"
 #include "game/data/FeatureData.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_FeatureProgress.h"
 #include "game/screens/QZ_Popup_NewFeature.h"
+#include "game/screens/QZ_Popup_Victory.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_UnlockAt.h"
 #include "game/services/ConnectionChecker.h"
@@ -267,6 +269,62 @@ TEST_F(FeatureUnlocksTest, TheQuestPadlockOpensAtLevelThreeWhateverItSays) {
     EXPECT_EQ(hammer->_levelText->text, "LVL 12");
     hammer->Click_Capture();
     EXPECT_EQ(Toasts("Unlocks at level 12"), std::vector<TOAST_COLOR>{TOAST_COLOR::GREY});
+}
+
+std::optional<FeatureItem> FeatureAt(int level) {
+    if (level < 0) return std::nullopt;
+    FeatureItem f;
+    f.at_Level = level;
+    f.icon_Feature_Small = ke::DefaultSprites().Get("rope");
+    return f;
+}
+
+TEST_F(FeatureUnlocksTest, TheVictoryBarCountsTheLevelsTowardsTheNextFeature) {
+    struct Case {
+        int last, next, level;  // -1: no such feature
+        bool shown;
+        const char* text;
+        float fill;
+    } cases[] = {
+        // Shown and hidden in turn: each call decides on its own.
+        {5, -1, 8, false, "", 0},
+        {5, 12, 8, true, "3/7", 3.0f / 7.0f},
+        {5, 0, 8, false, "", 0},
+        {-1, 12, 8, true, "8/12", 8.0f / 12.0f},
+        // No level between the two: nothing to fill.
+        {7, 7, 7, false, "", 0},
+        {5, 12, 12, true, "7/7", 1.0f},
+    };
+    LoadLevel(10);
+    QZ_FeatureProgress* bar = Hub()->popupVictory->featureProgress.Get();
+    ASSERT_NE(bar, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.last << " " << c.next << " " << c.level);
+        QZ_Global::feature_Last = FeatureAt(c.last);
+        QZ_Global::feature_Next = FeatureAt(c.next);
+        QZ_StatsData::_LevelOn(c.level);
+        bar->SetFeatureProgress();
+        EXPECT_EQ(bar->gameObject()->activeSelf(), c.shown);
+        if (!c.shown) continue;
+        ASSERT_TRUE(bar->_textBarValue && bar->_barGreen && bar->_icon);
+        EXPECT_EQ(bar->_textBarValue->text, c.text);
+        EXPECT_FLOAT_EQ(bar->_barGreen->fillAmount, c.fill);
+        EXPECT_EQ(bar->_icon->sprite, QZ_Global::feature_Next->icon_Feature_Small);
+    }
+}
+
+TEST_F(FeatureUnlocksTest, TheVictoryPopupCountsTheLevelJustWon) {
+    UseIceAt10(true);
+    LoadLevel(9);  // SHUTTER at 5 reached, ICE at 10 to come
+    QZ_Popup_Victory* victory = Hub()->popupVictory.Get();
+    victory->Show();
+    StepSeconds(0.5f);
+    QZ_FeatureProgress* bar = victory->featureProgress.Get();
+    EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+    EXPECT_EQ(bar->_textBarValue->text, "4/5");
+    victory->Click_Continue();
+    EXPECT_EQ(QZ_StatsData::_LevelOn(), 10);
+    EXPECT_EQ(bar->_textBarValue->text, "4/5");
 }
 
 }  // namespace
