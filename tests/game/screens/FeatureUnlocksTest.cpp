@@ -7,9 +7,12 @@
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "game/board/QZ_AssetsManager.h"
 #include "game/board/QZ_GameManager.h"
+#include "game/board/QZ_InGame.h"
+#include "game/board/QZ_PowerBtn.h"
 #include "game/core/BoolPrefs.h"
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_Global.h"
@@ -94,6 +97,9 @@ protected:
 
 TEST_F(FeatureUnlocksTest, TheNewFeaturePopupHoldsTheLevelStartUntilItsTap) {
     const FeatureItem ice = UseIceAt10(true);
+    // The power-ups' unlocks, due by this level, were announced before.
+    for (RESOURCE_TYPE t : {RESOURCE_TYPE::SLOTS, RESOURCE_TYPE::HAMMER, RESOURCE_TYPE::TOOLBOX})
+        BoolPrefs::SetBool(QZ_Commons::UnlockedKey(t), true);
     const int unlockedSounds = Plays("sfx_unlocked");
     LoadLevel(11);
     QZ_Popup_NewFeature* popup = Popup();
@@ -269,6 +275,39 @@ TEST_F(FeatureUnlocksTest, TheQuestPadlockOpensAtLevelThreeWhateverItSays) {
     EXPECT_EQ(hammer->_levelText->text, "LVL 12");
     hammer->Click_Capture();
     EXPECT_EQ(Toasts("Unlocks at level 12"), std::vector<TOAST_COLOR>{TOAST_COLOR::GREY});
+}
+
+TEST_F(FeatureUnlocksTest, TheHudPadlocksThePowerUpsUntilTheirConfiguredLevels) {
+    struct Gate {
+        RESOURCE_TYPE type;
+        int level;
+    } gates[] = {{RESOURCE_TYPE::SLOTS, 4}, {RESOURCE_TYPE::HAMMER, 6}, {RESOURCE_TYPE::TOOLBOX, 8}};
+    SetOnline(true);
+    WriteLevel(5, ke::test::NineScrewLevel());
+    LoadLevel(5);
+    auto padlock = [](RESOURCE_TYPE type) -> QZ_UnlockAt* {
+        for (QZ_UnlockAt* lock : ke::Engine::Current().FindObjectsOfType<QZ_UnlockAt>(true))
+            if (lock->_type == type) return lock;
+        return nullptr;
+    };
+    for (const Gate& g : gates) {
+        SCOPED_TRACE(ToString(g.type));
+        QZ_UnlockAt* lock = padlock(g.type);
+        EXPECT_EQ(lock == nullptr, g.level <= 5);
+        EXPECT_EQ(BoolPrefs::GetBool(QZ_Commons::UnlockedKey(g.type)), g.level <= 5);
+        if (!lock) continue;
+        EXPECT_EQ(lock->unlockLevel, g.level);
+        EXPECT_EQ(lock->_levelText->text, fmt::format("LVL {0}", g.level));
+    }
+    // A tap on a padlocked button, once the unlock message is closed, tells its level and uses nothing.
+    Popup_Message::instance->Hide();
+    StepSeconds(0.5f);
+    QZ_PowerBtn* toolbox = QZ_InGame::instance->_PowerBtn_ToolBox.Get();
+    const int stock = QZ_PowerBtn::Stock(POWER_TYPE::EXTRA_TOOLBOX);
+    ke::Vec3 at = toolbox->_button->transform()->position();
+    TapAt({at.x, at.y});
+    EXPECT_EQ(Toasts("Unlocks at level 8"), std::vector<TOAST_COLOR>{TOAST_COLOR::GREY});
+    EXPECT_EQ(QZ_PowerBtn::Stock(POWER_TYPE::EXTRA_TOOLBOX), stock);
 }
 
 std::optional<FeatureItem> FeatureAt(int level) {
