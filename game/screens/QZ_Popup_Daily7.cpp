@@ -39,6 +39,7 @@ void QZ_Popup_Daily7::Awake() {
             if (QZ_Popup_Daily7* p = self.Get()) p->RepaintCards();
         });
     }
+    countdownRow_ = popup::Object(this, "Card/Countdown");
     popup::OnTap(this, "Card/Close", &QZ_Popup_Daily7::Hide);
 }
 
@@ -82,11 +83,18 @@ void QZ_Popup_Daily7::SetUI() {
         }
     }
     if (QZ_Timer* timer = _timer.Get()) timer->StartTimer(time.GetTimeRemaining(kLastClaimKey, kCooldownHours, 0));
+    ShowCountdownRow();
 }
 
 void QZ_Popup_Daily7::RepaintCards() {
     for (auto& ref : _list)
         if (QZ_Daily7_Item* card = ref.Get()) card->SetUI();
+    ShowCountdownRow();
+}
+
+// "Next gift in" means nothing without a time after it.
+void QZ_Popup_Daily7::ShowCountdownRow() {
+    if (ke::GameObject* row = countdownRow_.Get()) row->SetActive(CooldownRunning());
 }
 
 void QZ_Popup_Daily7::RewardClaimed() {
@@ -94,6 +102,7 @@ void QZ_Popup_Daily7::RewardClaimed() {
     time.SaveTime(kLastClaimKey);
     if (QZ_Timer* timer = _timer.Get()) timer->StartTimer(time.GetTimeRemaining(kLastClaimKey, kCooldownHours, 0));
     if (QZ_HapticsManager* hm = popup::Sounds()) hm->PlayEffect(hm->sfx_rewardClaim, nullptr, 0.5f);
+    ShowCountdownRow();
 }
 
 }  // namespace kelvorn

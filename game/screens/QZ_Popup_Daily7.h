@@ -43,6 +43,8 @@ protected:
 
 private:
     void RepaintCards();
+    void ShowCountdownRow();
+    ke::Ref<ke::GameObject> countdownRow_;
     ke::Sequence slide_;
 };
 

@@ -105,6 +105,7 @@ TEST_F(DailyRewardTest, WithoutAnOriginNothingCanBeClaimed) {
 TEST_F(DailyRewardTest, TodaysCardPaysOnceAndStartsTheCooldown) {
     AtHours(24);
     Open();
+    EXPECT_FALSE(Popup()->_timer->gameObject()->activeInHierarchy());
     const int coins = QZ_StatsData::_Coins();
     Card(1)->Click_Action();
     Card(1)->Click_Action();
@@ -116,6 +117,7 @@ TEST_F(DailyRewardTest, TodaysCardPaysOnceAndStartsTheCooldown) {
     EXPECT_EQ(Card(1)->_textValue->text, "50");
     EXPECT_FALSE(Claimable(1));
     EXPECT_TRUE(Cooldown());
+    EXPECT_TRUE(Popup()->_timer->gameObject()->activeInHierarchy());
     EXPECT_EQ(ad->shown, 0);
 }
 
@@ -206,12 +208,14 @@ TEST_F(DailyRewardTest, EachRewardKindGoesToItsStat) {
 TEST_F(DailyRewardTest, ACardTheDataNeverReachedIgnoresTaps) {
     ke::GameObject* go = ke::GameObject::CreateUI("Loose");
     auto* card = go->AddComponent<QZ_Daily7_Item>();
+    card->_missed = true;
     QZ_Global::_today = 1;
     const int coins = QZ_StatsData::_Coins();
     card->Click_Action();
     card->GrantReward();
     EXPECT_EQ(QZ_StatsData::_Coins(), coins);
     EXPECT_FALSE(QZ_StatsData::GetDailyRewardStatus(1));
+    EXPECT_EQ(ad->shown, 0);
 }
 
 TEST(DailyBonus7Data, OnlySevenDaysInCardOrderAreAccepted) {
