@@ -7,7 +7,9 @@
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/sdk/SdkSettings.h"
 #include "engine/render/Sprite.h"
 #include "game/board/QZ_AssetsManager.h"
 #include "game/board/QZ_GameManager.h"
@@ -19,6 +21,7 @@
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_Toast.h"
 #include "game/data/FeatureData.h"
+#include "game/scenes/StartScenes.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_FeatureProgress.h"
 #include "game/screens/QZ_Popup_NewFeature.h"
@@ -364,6 +367,47 @@ TEST_F(FeatureUnlocksTest, TheVictoryPopupCountsTheLevelJustWon) {
     victory->Click_Continue();
     EXPECT_EQ(QZ_StatsData::_LevelOn(), 10);
     EXPECT_EQ(bar->_textBarValue->text, "4/5");
+}
+
+// The quests' padlock on the home screen's menu row, through a real launch.
+class HomeUnlocksTest : public ke::test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ke::SdkSettings sdk;
+        sdk.ads = ke::AdFill::NoFill;
+        ke::SdkSettings::Install(sdk);
+        engine->UseManualClock();
+        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    void TearDown() override {
+        ke::SdkSettings::Install({});
+        GameTest::TearDown();
+    }
+    QZ_UnlockAt* QuestPadlock() const {
+        for (QZ_UnlockAt* lock : engine->FindObjectsOfType<QZ_UnlockAt>(true))
+            if (lock->_type == RESOURCE_TYPE::QUEST) return lock;
+        return nullptr;
+    }
+    StandIns standIns;
+};
+
+TEST_F(HomeUnlocksTest, TheQuestsOpenAtLevelThreeWithTheirToast) {
+    QZ_StatsData::_LevelOn(2);
+    StartGame(standIns);
+    StepSeconds(0.3f, 0.02f);
+    ke::Ref<QZ_UnlockAt> lock = QuestPadlock();
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->_levelText->text, "LVL 3");
+    EXPECT_FALSE(BoolPrefs::GetBool("Unlkd_QUEST"));
+    QZ_StatsData::_LevelOn(3);
+    StepSeconds(0.1f, 0.02f);
+    EXPECT_FALSE(lock);
+    EXPECT_TRUE(BoolPrefs::GetBool("Unlkd_QUEST"));
+    int toasts = 0;
+    for (QZ_Toast* t : engine->FindObjectsOfType<QZ_Toast>(true))
+        if (t->_text && t->_text->text == "Quests Unlocked!" && t->_color == TOAST_COLOR::YELLOW) ++toasts;
+    EXPECT_EQ(toasts, 1);
 }
 
 }  // namespace
