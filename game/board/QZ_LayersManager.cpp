@@ -39,8 +39,10 @@ void QZ_LayersManager::Start() {
     if (layersList.empty())
         for (QZ_Layer* l : GetComponentsInChildren<QZ_Layer>()) layersList.push_back(l);
     if (ke::Engine::Current().ActiveSceneName() == "LevelEditor") return;
-    SetUpLayers();
+    // The board's camera goes first: the level checks inside the set-up may
+    // start the tutorial, whose hand aims at screen points seen through it.
     if (QZ_Camera* cam = QZ_Camera::instance.Get()) cam->SetScrew();
+    SetUpLayers();
 }
 
 void QZ_LayersManager::SetUpLayers() {

@@ -111,11 +111,12 @@ void BuildHomeScene(ke::Scene&, const StandIns& standIns) {
                 if (QZ_Home* menu = hub->_menu_Home.Get()) menu->SetWifiIndicator();
         });
     ke::GameObject* h = home ? home->gameObject() : nullptr;
-    OnClick(h, "MenuRow/Shop", &QZ_Commons::Click_Shop);
-    OnClick(h, "MenuRow/Quests", &QZ_Commons::Click_Quests);
-    OnClick(h, "MenuRow/Roadmap", &QZ_Commons::Click_RoadMap);
-    OnClick(h, "MenuRow/Spin", &QZ_Commons::Click_SpinWheel);
-    OnClick(h, "MenuRow/Menu", &QZ_Commons::Click_Menu);
+    // The menu row sits in the home screen's safe area, above the banner band.
+    OnClick(h, "SafeArea/MenuRow/Shop", &QZ_Commons::Click_Shop);
+    OnClick(h, "SafeArea/MenuRow/Quests", &QZ_Commons::Click_Quests);
+    OnClick(h, "SafeArea/MenuRow/Roadmap", &QZ_Commons::Click_RoadMap);
+    OnClick(h, "SafeArea/MenuRow/Spin", &QZ_Commons::Click_SpinWheel);
+    OnClick(h, "SafeArea/MenuRow/Menu", &QZ_Commons::Click_Menu);
 }
 
 }  // namespace kelvorn

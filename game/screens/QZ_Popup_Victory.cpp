@@ -49,6 +49,7 @@ void QZ_Popup_Victory::Awake() {
     _btnContinue = popup::Part<ke::Button>(this, "Card/Continue");
     _specialBadge = popup::Object(this, "Card/Special");
     rewardGuage = popup::Part<QZ_RewardGuage>(this, "Card/Gauge");
+    featureProgress = popup::Part<QZ_FeatureProgress>(this, "FeatureProgress");
     _btnMultiply = popup::Part<ke::Button>(this, "Card/Multiply");
     popup::OnTap(this, "Card/Continue", &QZ_Popup_Victory::Click_Continue);
 }
@@ -69,6 +70,8 @@ void QZ_Popup_Victory::Show() {
     ++shownCount;
     Reset();
     gameObject()->SetActive(true);
+    // Counted on the level just won: the counter moves on only when the popup is left.
+    if (QZ_FeatureProgress* bar = featureProgress.Get()) bar->SetFeatureProgress();
     ke::Ref<QZ_Popup_Victory> self(this);
     slide_ = ke::PopupSlide::Show(
         transform(), animationTime,

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/screens/QZ_FeatureProgress.h"
 #include "game/screens/QZ_RewardGuage.h"
 
 namespace kelvorn {
@@ -15,6 +16,7 @@ class QZ_Popup_Victory : public ke::Component {
 public:
     ke::Ref<ke::Text> _txtCoins;
     ke::Ref<QZ_RewardGuage> rewardGuage;
+    ke::Ref<QZ_FeatureProgress> featureProgress;
     int rewardValue = 0;
     // A leave or a multiplier ad is under way: further taps are ignored.
     bool _hasClicked = false;

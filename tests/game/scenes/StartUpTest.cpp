@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/AdsSdk.h"
 #include "engine/sdk/SdkSettings.h"
 #include "game/authoring/offline/AutoPlayer.h"
 #include "game/board/QZ_GameManager.h"
+#include "game/board/QZ_InGame.h"
+#include "game/board/QZ_PowerBtn.h"
 #include "game/core/InfoMaster.h"
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
@@ -354,10 +358,44 @@ TEST_F(StartUpTest, AWonLevelEndsAtHomeWithItsCoinsFlownInAndALostOneThroughDefe
     ExpectHomeView();
 }
 
+// ---- the banner band ----
+
+// The lowest edge of a screen's row, in canvas units up from the screen's bottom.
+float BottomEdge(ke::Transform* row) {
+    ke::Vec3 c[4];
+    row->AsRect()->GetWorldCorners(c);
+    return c[0].y;
+}
+
+TEST_F(StartUpTest, TheBottomRowsStayClearOfTheBannerWhileItShows) {
+    ke::SdkSettings sdk;
+    sdk.consent = ke::ConsentAnswer::Obtained;
+    ke::SdkSettings::Install(sdk);
+    QZ_StatsData::_LevelOn(2);
+    Launch();
+    StepSeconds(2.0f, 0.02f);
+    const ke::BannerView* banner = ke::Ads::Sdk().VisibleBanner();
+    ASSERT_NE(banner, nullptr);
+    const float band = ke::Application::ScreenSize().y - banner->Area().y;
+    ASSERT_GT(band, 0);
+    ExpectHomeView();
+    EXPECT_GE(BottomEdge(Home()->transform()->Find("SafeArea/MenuRow")), band);
+
+    Home()->Click_Play();
+    StepSeconds(1.2f, 0.02f);
+    ExpectPlayView();
+    ASSERT_NE(QZ_InGame::instance.Get(), nullptr);
+    ASSERT_NE(ke::Ads::Sdk().VisibleBanner(), nullptr);
+    EXPECT_GE(BottomEdge(QZ_InGame::instance->_PowerBtn_Slots->transform()->parent()), band);
+}
+
 // ---- the home screen and the level lists ----
 
 TEST_F(StartUpTest, EveryStartFromHomeMakesItsChecksInOrder) {
     QZ_StatsData::_LevelOn(7);
+    // The unlocks due by level 7 were announced before: no message box of theirs here.
+    for (RESOURCE_TYPE t : {RESOURCE_TYPE::SLOTS, RESOURCE_TYPE::HAMMER, RESOURCE_TYPE::TOOLBOX})
+        BoolPrefs::SetBool(QZ_Commons::UnlockedKey(t), true);
     Launch();
     StepSeconds(0.6f, 0.02f);
     struct Case {
@@ -611,7 +649,7 @@ protected:
         standIns.Use<QZ_Popup_Bundle, RecordedBundles>();
     }
     RecordedBundles* Bundles() const { return dynamic_cast<RecordedBundles*>(Hub()->popupSaveBundle.Get()); }
-    bool Shown(const char* button) const { return Home()->transform()->Find(button)->gameObject()->activeSelf(); }
+    bool Shown(const char* button) const { return Home()->transform()->Find(std::string("SafeArea/") + button)->gameObject()->activeSelf(); }
 };
 
 TEST_F(HomeOffersTest, TheStarterPackOpensByItselfOnceFromLevelThree) {

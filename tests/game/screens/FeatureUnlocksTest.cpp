@@ -7,9 +7,12 @@
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "game/board/QZ_AssetsManager.h"
 #include "game/board/QZ_GameManager.h"
+#include "game/board/QZ_InGame.h"
+#include "game/board/QZ_PowerBtn.h"
 #include "game/core/BoolPrefs.h"
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_Global.h"
@@ -17,7 +20,9 @@
 #include "game/core/QZ_Toast.h"
 #include "game/data/FeatureData.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_FeatureProgress.h"
 #include "game/screens/QZ_Popup_NewFeature.h"
+#include "game/screens/QZ_Popup_Victory.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_UnlockAt.h"
 #include "game/services/ConnectionChecker.h"
@@ -92,6 +97,9 @@ protected:
 
 TEST_F(FeatureUnlocksTest, TheNewFeaturePopupHoldsTheLevelStartUntilItsTap) {
     const FeatureItem ice = UseIceAt10(true);
+    // The power-ups' unlocks, due by this level, were announced before.
+    for (RESOURCE_TYPE t : {RESOURCE_TYPE::SLOTS, RESOURCE_TYPE::HAMMER, RESOURCE_TYPE::TOOLBOX})
+        BoolPrefs::SetBool(QZ_Commons::UnlockedKey(t), true);
     const int unlockedSounds = Plays("sfx_unlocked");
     LoadLevel(11);
     QZ_Popup_NewFeature* popup = Popup();
@@ -267,6 +275,95 @@ TEST_F(FeatureUnlocksTest, TheQuestPadlockOpensAtLevelThreeWhateverItSays) {
     EXPECT_EQ(hammer->_levelText->text, "LVL 12");
     hammer->Click_Capture();
     EXPECT_EQ(Toasts("Unlocks at level 12"), std::vector<TOAST_COLOR>{TOAST_COLOR::GREY});
+}
+
+TEST_F(FeatureUnlocksTest, TheHudPadlocksThePowerUpsUntilTheirConfiguredLevels) {
+    struct Gate {
+        RESOURCE_TYPE type;
+        int level;
+    } gates[] = {{RESOURCE_TYPE::SLOTS, 4}, {RESOURCE_TYPE::HAMMER, 6}, {RESOURCE_TYPE::TOOLBOX, 8}};
+    SetOnline(true);
+    WriteLevel(5, ke::test::NineScrewLevel());
+    LoadLevel(5);
+    auto padlock = [](RESOURCE_TYPE type) -> QZ_UnlockAt* {
+        for (QZ_UnlockAt* lock : ke::Engine::Current().FindObjectsOfType<QZ_UnlockAt>(true))
+            if (lock->_type == type) return lock;
+        return nullptr;
+    };
+    for (const Gate& g : gates) {
+        SCOPED_TRACE(ToString(g.type));
+        QZ_UnlockAt* lock = padlock(g.type);
+        EXPECT_EQ(lock == nullptr, g.level <= 5);
+        EXPECT_EQ(BoolPrefs::GetBool(QZ_Commons::UnlockedKey(g.type)), g.level <= 5);
+        if (!lock) continue;
+        EXPECT_EQ(lock->unlockLevel, g.level);
+        EXPECT_EQ(lock->_levelText->text, fmt::format("LVL {0}", g.level));
+    }
+    // A tap on a padlocked button, once the unlock message is closed, tells its level and uses nothing.
+    Popup_Message::instance->Hide();
+    StepSeconds(0.5f);
+    QZ_PowerBtn* toolbox = QZ_InGame::instance->_PowerBtn_ToolBox.Get();
+    const int stock = QZ_PowerBtn::Stock(POWER_TYPE::EXTRA_TOOLBOX);
+    ke::Vec3 at = toolbox->_button->transform()->position();
+    TapAt({at.x, at.y});
+    EXPECT_EQ(Toasts("Unlocks at level 8"), std::vector<TOAST_COLOR>{TOAST_COLOR::GREY});
+    EXPECT_EQ(QZ_PowerBtn::Stock(POWER_TYPE::EXTRA_TOOLBOX), stock);
+}
+
+std::optional<FeatureItem> FeatureAt(int level) {
+    if (level < 0) return std::nullopt;
+    FeatureItem f;
+    f.at_Level = level;
+    f.icon_Feature_Small = ke::DefaultSprites().Get("rope");
+    return f;
+}
+
+TEST_F(FeatureUnlocksTest, TheVictoryBarCountsTheLevelsTowardsTheNextFeature) {
+    struct Case {
+        int last, next, level;  // -1: no such feature
+        bool shown;
+        const char* text;
+        float fill;
+    } cases[] = {
+        // Shown and hidden in turn: each call decides on its own.
+        {5, -1, 8, false, "", 0},
+        {5, 12, 8, true, "3/7", 3.0f / 7.0f},
+        {5, 0, 8, false, "", 0},
+        {-1, 12, 8, true, "8/12", 8.0f / 12.0f},
+        // No level between the two: nothing to fill.
+        {7, 7, 7, false, "", 0},
+        {5, 12, 12, true, "7/7", 1.0f},
+    };
+    LoadLevel(10);
+    QZ_FeatureProgress* bar = Hub()->popupVictory->featureProgress.Get();
+    ASSERT_NE(bar, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.last << " " << c.next << " " << c.level);
+        QZ_Global::feature_Last = FeatureAt(c.last);
+        QZ_Global::feature_Next = FeatureAt(c.next);
+        QZ_StatsData::_LevelOn(c.level);
+        bar->SetFeatureProgress();
+        EXPECT_EQ(bar->gameObject()->activeSelf(), c.shown);
+        if (!c.shown) continue;
+        ASSERT_TRUE(bar->_textBarValue && bar->_barGreen && bar->_icon);
+        EXPECT_EQ(bar->_textBarValue->text, c.text);
+        EXPECT_FLOAT_EQ(bar->_barGreen->fillAmount, c.fill);
+        EXPECT_EQ(bar->_icon->sprite, QZ_Global::feature_Next->icon_Feature_Small);
+    }
+}
+
+TEST_F(FeatureUnlocksTest, TheVictoryPopupCountsTheLevelJustWon) {
+    UseIceAt10(true);
+    LoadLevel(9);  // SHUTTER at 5 reached, ICE at 10 to come
+    QZ_Popup_Victory* victory = Hub()->popupVictory.Get();
+    victory->Show();
+    StepSeconds(0.5f);
+    QZ_FeatureProgress* bar = victory->featureProgress.Get();
+    EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+    EXPECT_EQ(bar->_textBarValue->text, "4/5");
+    victory->Click_Continue();
+    EXPECT_EQ(QZ_StatsData::_LevelOn(), 10);
+    EXPECT_EQ(bar->_textBarValue->text, "4/5");
 }
 
 }  // namespace
