@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/resources/Config.h"
 #include "engine/sdk/SdkSettings.h"
 #include "engine/render/Sprite.h"
 #include "game/board/QZ_AssetsManager.h"
@@ -281,10 +282,12 @@ TEST_F(FeatureUnlocksTest, TheQuestPadlockOpensAtLevelThreeWhateverItSays) {
 }
 
 TEST_F(FeatureUnlocksTest, TheHudPadlocksThePowerUpsUntilTheirConfiguredLevels) {
+    // The gates stay off the levels that announce a new feature (6, 11, ...),
+    // so an unlock message never meets the new-feature popup in normal play.
     struct Gate {
         RESOURCE_TYPE type;
         int level;
-    } gates[] = {{RESOURCE_TYPE::SLOTS, 4}, {RESOURCE_TYPE::HAMMER, 6}, {RESOURCE_TYPE::TOOLBOX, 8}};
+    } gates[] = {{RESOURCE_TYPE::SLOTS, 4}, {RESOURCE_TYPE::HAMMER, 7}, {RESOURCE_TYPE::TOOLBOX, 8}};
     SetOnline(true);
     WriteLevel(5, ke::test::NineScrewLevel());
     LoadLevel(5);
@@ -311,6 +314,19 @@ TEST_F(FeatureUnlocksTest, TheHudPadlocksThePowerUpsUntilTheirConfiguredLevels) 
     TapAt({at.x, at.y});
     EXPECT_EQ(Toasts("Unlocks at level 8"), std::vector<TOAST_COLOR>{TOAST_COLOR::GREY});
     EXPECT_EQ(QZ_PowerBtn::Stock(POWER_TYPE::EXTRA_TOOLBOX), stock);
+}
+
+TEST_F(FeatureUnlocksTest, NoShippedGateOpensOnALevelThatAnnouncesAFeature) {
+    const auto& features = QZ_AssetsManager::instance->featureData->featureItems;
+    ASSERT_FALSE(features.empty());
+    for (RESOURCE_TYPE type : {RESOURCE_TYPE::SLOTS, RESOURCE_TYPE::HAMMER, RESOURCE_TYPE::TOOLBOX}) {
+        SCOPED_TRACE(ToString(type));
+        QZ_UnlockAt* lock = AddPadlock(type, 0);
+        ASSERT_TRUE(ke::ApplyConfig(lock, fmt::format("QZ_UnlockAt_{0}", type)));
+        EXPECT_GT(lock->unlockLevel, 1);
+        for (const FeatureItem& f : features)
+            if (f.hasPopup) EXPECT_NE(lock->unlockLevel, f.at_Level + 1) << "announced there: " << ToString(f._cover);
+    }
 }
 
 std::optional<FeatureItem> FeatureAt(int level) {
