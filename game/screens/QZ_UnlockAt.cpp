@@ -1,6 +1,7 @@
 #include "game/screens/QZ_UnlockAt.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Config.h"
 #include "game/board/QZ_GameManager.h"
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
@@ -17,6 +18,12 @@ void QZ_UnlockAt::Reflect(ke::TypeBuilder<QZ_UnlockAt>& t) {
         .Field("unlockLevel", &QZ_UnlockAt::unlockLevel)
         .Field("_levelText", &QZ_UnlockAt::_levelText)
         .Method("Click_Capture", &QZ_UnlockAt::Click_Capture);
+}
+
+void QZ_UnlockAt::Awake() {
+    // Each gate's level is tuned in one configuration file per resource,
+    // whichever button the padlock sits on.
+    if (_type != RESOURCE_TYPE::FREE) ke::ApplyConfig(this, fmt::format("QZ_UnlockAt_{0}", _type));
 }
 
 void QZ_UnlockAt::Start() {

@@ -21,6 +21,7 @@ public:
     static void Reflect(ke::TypeBuilder<QZ_UnlockAt>& t);
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 };

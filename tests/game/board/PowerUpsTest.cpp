@@ -31,9 +31,11 @@
 #include "game/board/QZ_ToolBoxManager.h"
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_Global.h"
+#include "game/core/BoolPrefs.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_Timer.h"
 #include "game/screens/QZ_QuestManager.h"
+#include "game/screens/QZ_Commons.h"
 #include "tests/support/BoardFixture.h"
 
 namespace kelvorn {
@@ -73,8 +75,11 @@ protected:
         plan.hasTimer = timed;
         plan.timerTime = 60;
         QZ_StatsData::_Feature_TIMED(true);
-        WriteLevel(2, plan);
-        LoadLevel(2);
+        // A player past every power-up's gate, who has seen their unlocks.
+        for (RESOURCE_TYPE t : {RESOURCE_TYPE::SLOTS, RESOURCE_TYPE::HAMMER, RESOURCE_TYPE::TOOLBOX})
+            BoolPrefs::SetBool(QZ_Commons::UnlockedKey(t), true);
+        WriteLevel(9, plan);
+        LoadLevel(9);
     }
     QZ_PowerBtn* Btn(POWER_TYPE type) const {
         QZ_InGame* hud = QZ_InGame::instance.Get();

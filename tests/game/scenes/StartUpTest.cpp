@@ -393,6 +393,9 @@ TEST_F(StartUpTest, TheBottomRowsStayClearOfTheBannerWhileItShows) {
 
 TEST_F(StartUpTest, EveryStartFromHomeMakesItsChecksInOrder) {
     QZ_StatsData::_LevelOn(7);
+    // The unlocks due by level 7 were announced before: no message box of theirs here.
+    for (RESOURCE_TYPE t : {RESOURCE_TYPE::SLOTS, RESOURCE_TYPE::HAMMER, RESOURCE_TYPE::TOOLBOX})
+        BoolPrefs::SetBool(QZ_Commons::UnlockedKey(t), true);
     Launch();
     StepSeconds(0.6f, 0.02f);
     struct Case {

@@ -7,15 +7,22 @@
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/resources/Config.h"
+#include "engine/sdk/SdkSettings.h"
 #include "engine/render/Sprite.h"
 #include "game/board/QZ_AssetsManager.h"
 #include "game/board/QZ_GameManager.h"
+#include "game/board/QZ_InGame.h"
+#include "game/board/QZ_PowerBtn.h"
 #include "game/core/BoolPrefs.h"
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_Global.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_Toast.h"
 #include "game/data/FeatureData.h"
+#include "game/scenes/StartScenes.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_FeatureProgress.h"
 #include "game/screens/QZ_Popup_NewFeature.h"
@@ -94,6 +101,9 @@ protected:
 
 TEST_F(FeatureUnlocksTest, TheNewFeaturePopupHoldsTheLevelStartUntilItsTap) {
     const FeatureItem ice = UseIceAt10(true);
+    // The power-ups' unlocks, due by this level, were announced before.
+    for (RESOURCE_TYPE t : {RESOURCE_TYPE::SLOTS, RESOURCE_TYPE::HAMMER, RESOURCE_TYPE::TOOLBOX})
+        BoolPrefs::SetBool(QZ_Commons::UnlockedKey(t), true);
     const int unlockedSounds = Plays("sfx_unlocked");
     LoadLevel(11);
     QZ_Popup_NewFeature* popup = Popup();
@@ -271,6 +281,54 @@ TEST_F(FeatureUnlocksTest, TheQuestPadlockOpensAtLevelThreeWhateverItSays) {
     EXPECT_EQ(Toasts("Unlocks at level 12"), std::vector<TOAST_COLOR>{TOAST_COLOR::GREY});
 }
 
+TEST_F(FeatureUnlocksTest, TheHudPadlocksThePowerUpsUntilTheirConfiguredLevels) {
+    // The gates stay off the levels that announce a new feature (6, 11, ...),
+    // so an unlock message never meets the new-feature popup in normal play.
+    struct Gate {
+        RESOURCE_TYPE type;
+        int level;
+    } gates[] = {{RESOURCE_TYPE::SLOTS, 4}, {RESOURCE_TYPE::HAMMER, 7}, {RESOURCE_TYPE::TOOLBOX, 8}};
+    SetOnline(true);
+    WriteLevel(5, ke::test::NineScrewLevel());
+    LoadLevel(5);
+    auto padlock = [](RESOURCE_TYPE type) -> QZ_UnlockAt* {
+        for (QZ_UnlockAt* lock : ke::Engine::Current().FindObjectsOfType<QZ_UnlockAt>(true))
+            if (lock->_type == type) return lock;
+        return nullptr;
+    };
+    for (const Gate& g : gates) {
+        SCOPED_TRACE(ToString(g.type));
+        QZ_UnlockAt* lock = padlock(g.type);
+        EXPECT_EQ(lock == nullptr, g.level <= 5);
+        EXPECT_EQ(BoolPrefs::GetBool(QZ_Commons::UnlockedKey(g.type)), g.level <= 5);
+        if (!lock) continue;
+        EXPECT_EQ(lock->unlockLevel, g.level);
+        EXPECT_EQ(lock->_levelText->text, fmt::format("LVL {0}", g.level));
+    }
+    // A tap on a padlocked button, once the unlock message is closed, tells its level and uses nothing.
+    Popup_Message::instance->Hide();
+    StepSeconds(0.5f);
+    QZ_PowerBtn* toolbox = QZ_InGame::instance->_PowerBtn_ToolBox.Get();
+    const int stock = QZ_PowerBtn::Stock(POWER_TYPE::EXTRA_TOOLBOX);
+    ke::Vec3 at = toolbox->_button->transform()->position();
+    TapAt({at.x, at.y});
+    EXPECT_EQ(Toasts("Unlocks at level 8"), std::vector<TOAST_COLOR>{TOAST_COLOR::GREY});
+    EXPECT_EQ(QZ_PowerBtn::Stock(POWER_TYPE::EXTRA_TOOLBOX), stock);
+}
+
+TEST_F(FeatureUnlocksTest, NoShippedGateOpensOnALevelThatAnnouncesAFeature) {
+    const auto& features = QZ_AssetsManager::instance->featureData->featureItems;
+    ASSERT_FALSE(features.empty());
+    for (RESOURCE_TYPE type : {RESOURCE_TYPE::SLOTS, RESOURCE_TYPE::HAMMER, RESOURCE_TYPE::TOOLBOX}) {
+        SCOPED_TRACE(ToString(type));
+        QZ_UnlockAt* lock = AddPadlock(type, 0);
+        ASSERT_TRUE(ke::ApplyConfig(lock, fmt::format("QZ_UnlockAt_{0}", type)));
+        EXPECT_GT(lock->unlockLevel, 1);
+        for (const FeatureItem& f : features)
+            if (f.hasPopup) EXPECT_NE(lock->unlockLevel, f.at_Level + 1) << "announced there: " << ToString(f._cover);
+    }
+}
+
 std::optional<FeatureItem> FeatureAt(int level) {
     if (level < 0) return std::nullopt;
     FeatureItem f;
@@ -325,6 +383,47 @@ TEST_F(FeatureUnlocksTest, TheVictoryPopupCountsTheLevelJustWon) {
     victory->Click_Continue();
     EXPECT_EQ(QZ_StatsData::_LevelOn(), 10);
     EXPECT_EQ(bar->_textBarValue->text, "4/5");
+}
+
+// The quests' padlock on the home screen's menu row, through a real launch.
+class HomeUnlocksTest : public ke::test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ke::SdkSettings sdk;
+        sdk.ads = ke::AdFill::NoFill;
+        ke::SdkSettings::Install(sdk);
+        engine->UseManualClock();
+        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    void TearDown() override {
+        ke::SdkSettings::Install({});
+        GameTest::TearDown();
+    }
+    QZ_UnlockAt* QuestPadlock() const {
+        for (QZ_UnlockAt* lock : engine->FindObjectsOfType<QZ_UnlockAt>(true))
+            if (lock->_type == RESOURCE_TYPE::QUEST) return lock;
+        return nullptr;
+    }
+    StandIns standIns;
+};
+
+TEST_F(HomeUnlocksTest, TheQuestsOpenAtLevelThreeWithTheirToast) {
+    QZ_StatsData::_LevelOn(2);
+    StartGame(standIns);
+    StepSeconds(0.3f, 0.02f);
+    ke::Ref<QZ_UnlockAt> lock = QuestPadlock();
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->_levelText->text, "LVL 3");
+    EXPECT_FALSE(BoolPrefs::GetBool("Unlkd_QUEST"));
+    QZ_StatsData::_LevelOn(3);
+    StepSeconds(0.1f, 0.02f);
+    EXPECT_FALSE(lock);
+    EXPECT_TRUE(BoolPrefs::GetBool("Unlkd_QUEST"));
+    int toasts = 0;
+    for (QZ_Toast* t : engine->FindObjectsOfType<QZ_Toast>(true))
+        if (t->_text && t->_text->text == "Quests Unlocked!" && t->_color == TOAST_COLOR::YELLOW) ++toasts;
+    EXPECT_EQ(toasts, 1);
 }
 
 }  // namespace
