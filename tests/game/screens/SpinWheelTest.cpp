@@ -137,6 +137,17 @@ TEST_F(SpinWheelTest, EachSegmentKindPaysItsReward) {
     }
 }
 
+TEST_F(SpinWheelTest, CoinsFlyIntoTheTopBarAndCountOnArrival) {
+    AllSegments({0, nullptr, 40, RESOURCE_TYPE::COIN});
+    Open();
+    const int before = QZ_StatsData::_Coins();
+    Wheel()->StartSpin();
+    StepSeconds(5.2f);
+    EXPECT_EQ(QZ_StatsData::_Coins(), before);
+    StepSeconds(6.0f);
+    EXPECT_EQ(QZ_StatsData::_Coins(), before + 40);
+}
+
 TEST_F(SpinWheelTest, AGiftClosesTheWheelAndTheCardUnwrapsThenCloses) {
     AllSegments({0, nullptr, 0, RESOURCE_TYPE::GIFT});
     Open();
