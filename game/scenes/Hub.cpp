@@ -1,5 +1,6 @@
 #include "game/scenes/Hub.h"
 
+#include "game/screens/KQ_GiftCard.h"
 #include "game/screens/KQ_SpinWheel.h"
 #include "game/screens/QZ_Popup_Back.h"
 #include "game/screens/QZ_Popup_Continue.h"
@@ -34,6 +35,15 @@ T* AddPopup(const StandIns& standIns, const char* path, ke::Transform* canvas, k
     ke::PopupSlide::PlaceOffscreen(go->transform());
     return popup;
 }
+// Popups that open in place, without a slide: built closed at the centre.
+template <class T>
+T* AddClosed(const StandIns& standIns, const char* path, ke::Transform* canvas, ke::GameObject* fallback) {
+    ke::GameObject* go = ke::Instantiate(path, canvas);
+    if (!go) return standIns.Add<T>(fallback);
+    T* popup = standIns.Add<T>(go);
+    go->SetActive(false);
+    return popup;
+}
 }  // namespace
 
 QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
@@ -54,7 +64,8 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupBack = AddPopup<QZ_Popup_Back>(standIns, "UI/Popups/Back", pc, screens);
     commons->popupNewFeature = AddPopup<QZ_Popup_NewFeature>(standIns, "UI/Popups/NewFeature", pc, screens);
     commons->popupSettings = standIns.Add<QZ_Popup_Settings>(screens);
-    commons->popupSpinWheel = standIns.Add<KQ_SpinWheel>(screens);
+    commons->popupSpinWheel = AddClosed<KQ_SpinWheel>(standIns, "UI/Popups/SpinWheel", pc, screens);
+    commons->popupGiftCard = AddClosed<KQ_GiftCard>(standIns, "UI/Popups/GiftCard", pc, screens);
     commons->popupRemoveAds = standIns.Add<QZ_Popup_RemoveAds>(screens);
     commons->popupSaveBundle = standIns.Add<QZ_Popup_Bundle>(screens);
     commons->popupFestivePass = standIns.Add<QZ_FestivePass>(screens);

@@ -12,6 +12,7 @@
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_TimeManager.h"
 #include "game/core/QZ_ToastManager.h"
+#include "game/screens/KQ_GiftCard.h"
 #include "game/screens/KQ_SpinWheel.h"
 #include "game/screens/QZ_Home.h"
 #include "game/screens/QZ_Popup_Back.h"
@@ -53,6 +54,7 @@ void QZ_Commons::Reflect(ke::TypeBuilder<QZ_Commons>& t) {
         .Field("popupFestivePass", &QZ_Commons::popupFestivePass)
         .Field("popupDaily7", &QZ_Commons::popupDaily7)
         .Field("popupSpinWheel", &QZ_Commons::popupSpinWheel)
+        .Field("popupGiftCard", &QZ_Commons::popupGiftCard)
         .Field("popupSpecialLevel", &QZ_Commons::popupSpecialLevel)
         .Field("popupSpecialLevels", &QZ_Commons::popupSpecialLevels)
         .Field("popupNewFeature", &QZ_Commons::popupNewFeature)

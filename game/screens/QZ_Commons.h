@@ -28,6 +28,7 @@ class QZ_Home;
 class QZ_SubMenu;
 class QZ_ShopManager;
 class KQ_SpinWheel;
+class KQ_GiftCard;
 class View_HardLevel;
 class View_TimerLevel;
 
@@ -50,6 +51,7 @@ public:
     ke::Ref<QZ_FestivePass> popupFestivePass;
     ke::Ref<QZ_Popup_Daily7> popupDaily7;
     ke::Ref<KQ_SpinWheel> popupSpinWheel;
+    ke::Ref<KQ_GiftCard> popupGiftCard;
     ke::Ref<QZ_Popup_SpecialLevel> popupSpecialLevel;
     ke::Ref<QZ_Popup_SpecialLevels> popupSpecialLevels;
     ke::Ref<QZ_Popup_NewFeature> popupNewFeature;
