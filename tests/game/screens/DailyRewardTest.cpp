@@ -9,6 +9,7 @@
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Daily7_Item.h"
 #include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_QuestManager.h"
 #include "game/services/Ads_Rewarded.h"
 #include "game/services/QZ_AdsManager.h"
 #include "tests/support/BoardFixture.h"
@@ -32,6 +33,15 @@ public:
     }
 };
 
+// Counts the quest reports it gets.
+class RecordingQuests : public QZ_QuestManager {
+public:
+    int daily = 0;
+    void UpdateProgress(QUEST_TYPE type, int amount, bool, COLOR_TYPE) override {
+        if (type == QUEST_TYPE::COLLECT_DAILY) daily += amount;
+    }
+};
+
 const ke::DateTime kFirstStart = ke::DateTime::Utc(2025, 3, 1, 9, 0, 0);
 
 // The hub's seven-day popup with the shipped rewards, the origin stamped at
@@ -39,7 +49,7 @@ const ke::DateTime kFirstStart = ke::DateTime::Utc(2025, 3, 1, 9, 0, 0);
 class DailyRewardTest : public ke::test::BoardTest {
 protected:
     void SetUp() override {
-        standIns.Use<Ads_Rewarded, ScriptedAd>();
+        standIns.Use<Ads_Rewarded, ScriptedAd>().Use<QZ_QuestManager, RecordingQuests>();
         BoardTest::SetUp();
         clock = &engine->UseManualClock(kFirstStart);
         ad = static_cast<ScriptedAd*>(QZ_AdsManager::instance->_rewarded.Get());
@@ -119,6 +129,7 @@ TEST_F(DailyRewardTest, TodaysCardPaysOnceAndStartsTheCooldown) {
     EXPECT_TRUE(Cooldown());
     EXPECT_TRUE(Popup()->_timer->gameObject()->activeInHierarchy());
     EXPECT_EQ(ad->shown, 0);
+    EXPECT_EQ(static_cast<RecordingQuests*>(QZ_QuestManager::instance.Get())->daily, 1);
 }
 
 TEST_F(DailyRewardTest, AClaimLateInTheDayBlocksTomorrowUntilTwentyFourHoursHavePassed) {

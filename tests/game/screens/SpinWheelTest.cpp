@@ -11,6 +11,7 @@
 #include "game/screens/KQ_SpinWheel.h"
 #include "game/screens/KQ_SpinWheelItem.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_QuestManager.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -20,10 +21,20 @@ namespace {
 using ke::test::StepFrames;
 using ke::test::StepSeconds;
 
+// Counts the quest reports it gets.
+class RecordingQuests : public QZ_QuestManager {
+public:
+    int spins = 0;
+    void UpdateProgress(QUEST_TYPE type, int amount, bool, COLOR_TYPE) override {
+        if (type == QUEST_TYPE::COLLECT_LUCKY_SPIN) spins += amount;
+    }
+};
+
 // The hub's wheel with the shipped segments and a wall clock the test moves.
 class SpinWheelTest : public ke::test::BoardTest {
 protected:
     void SetUp() override {
+        standIns.Use<QZ_QuestManager, RecordingQuests>();
         BoardTest::SetUp();
         clock = &engine->UseManualClock(ke::DateTime::Utc(2025, 3, 1, 23, 50, 0));
     }
@@ -183,6 +194,7 @@ TEST_F(SpinWheelTest, TheWheelCannotBeClosedOrResetMidSpinAndPaysOnce) {
     EXPECT_EQ(QZ_StatsData::_HammerOnGlass(), hammers + 1);
     StepSeconds(6.0f);
     EXPECT_EQ(QZ_StatsData::_HammerOnGlass(), hammers + 1);
+    EXPECT_EQ(static_cast<RecordingQuests*>(QZ_QuestManager::instance.Get())->spins, 1);
     Wheel()->Click_Close();
     EXPECT_FALSE(Wheel()->gameObject()->activeSelf());
 }
