@@ -23,7 +23,7 @@ constexpr int kFirstPanelLayer = 6, kPanelLayers = 15, kOverlayLayer = 26, kSort
 
 void RegisterGameLayers() {
     std::vector<std::string> sorting{"Default"};
-    for (int i = 1; i <= kSortingLayers; ++i) sorting.push_back("L" + std::to_string(i));
+    for (int i = 1; i <= kSortingLayers; ++i) sorting.push_back(std::string("L").append(std::to_string(i)));
     sorting.push_back("OG");
     ke::SortingLayers::Set(std::move(sorting));
 
@@ -32,7 +32,7 @@ void RegisterGameLayers() {
         physics.layerNames[static_cast<size_t>(i)] = std::string(ke::Layers::EngineLayerName(i));
     for (int i = 0; i < kPanelLayers; ++i) {
         const int layer = kFirstPanelLayer + i;
-        physics.layerNames[static_cast<size_t>(layer)] = "Layer" + std::to_string(i + 1);
+        physics.layerNames[static_cast<size_t>(layer)] = std::string("Layer").append(std::to_string(i + 1));
         for (int other = 0; other < ke::kLayerCount; ++other) physics.matrix.Set(layer, other, other == layer || other == 0);
     }
     physics.layerNames[kOverlayLayer] = "Overlay";

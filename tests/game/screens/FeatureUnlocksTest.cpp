@@ -324,8 +324,11 @@ TEST_F(FeatureUnlocksTest, NoShippedGateOpensOnALevelThatAnnouncesAFeature) {
         QZ_UnlockAt* lock = AddPadlock(type, 0);
         ASSERT_TRUE(ke::ApplyConfig(lock, fmt::format("QZ_UnlockAt_{0}", type)));
         EXPECT_GT(lock->unlockLevel, 1);
-        for (const FeatureItem& f : features)
-            if (f.hasPopup) EXPECT_NE(lock->unlockLevel, f.at_Level + 1) << "announced there: " << ToString(f._cover);
+        for (const FeatureItem& f : features) {
+            if (f.hasPopup) {
+                EXPECT_NE(lock->unlockLevel, f.at_Level + 1) << "announced there: " << ToString(f._cover);
+            }
+        }
     }
 }
 
