@@ -141,7 +141,9 @@ TEST_F(SpinWheelTest, EachSegmentKindPaysItsReward) {
         const int before = c.stat ? c.stat() : 0;
         Wheel()->StartSpin();
         StepSeconds(5.2f);
-        if (c.stat) EXPECT_EQ(c.stat(), before + 3);
+        if (c.stat) {
+            EXPECT_EQ(c.stat(), before + 3);
+        }
         const auto toasts = Toasts();
         EXPECT_NE(std::find(toasts.begin(), toasts.end(), c.toast), toasts.end());
         StepSeconds(5.0f);
