@@ -23,6 +23,19 @@ LevelPlan NineScrewLevel() {
     return plan;
 }
 
+LevelPlan TwelveScrewLevel() {
+    LevelPlan plan;
+    plan.layers.resize(1);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col)
+            plan.layers[0].push_back(PanelPlan{{-2.4f + 4.8f * static_cast<float>(col), -1.5f + 3.0f * static_cast<float>(row)},
+                                               {3.6f, 1},
+                                               0.4f,
+                                               0,
+                                               {{-1.2f, 0}, {0, 0}, {1.2f, 0}}});
+    return plan;
+}
+
 void BoardTest::SetUp() {
     GameTest::SetUp();
     engine->UseManualClock();

@@ -29,6 +29,9 @@ using kelvorn::LevelTemplate;
 // PaleGreen's box comes in first and Lavender's waits behind it.
 LevelPlan NineScrewLevel();
 
+// Twelve screws in one layer, none covered: four panels of three in a square.
+LevelPlan TwelveScrewLevel();
+
 class BoardTest : public GameTest {
 protected:
     void SetUp() override;

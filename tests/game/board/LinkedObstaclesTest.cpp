@@ -27,20 +27,6 @@ using ke::test::StepSeconds;
 
 constexpr float kDt = 0.02f;
 
-// Twelve screws in one layer, none covered.
-LevelPlan Twelve() {
-    LevelPlan plan;
-    plan.layers.resize(1);
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 2; ++col)
-            plan.layers[0].push_back(PanelPlan{{-2.4f + 4.8f * static_cast<float>(col), -1.5f + 3.0f * static_cast<float>(row)},
-                                               {3.6f, 1},
-                                               0.4f,
-                                               0,
-                                               {{-1.2f, 0}, {0, 0}, {1.2f, 0}}});
-    return plan;
-}
-
 // Seven screws in the bottom layer (one rope: its screws 6 and 1), and one
 // panel of a higher layer lying over screw 1 only.
 LevelPlan SevenWithTheSecondCovered() {
@@ -67,7 +53,7 @@ protected:
 TEST_F(LinkedObstaclesTest, ARopeTakesTheTappedScrewFirstAndThePartnerAFifthOfASecondLaterAsOneMove) {
     QZ_StatsData::_Feature_Rope(true);
     QZ_StatsData::_Feature_Bombo(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     QZ_ScrewRope* rope = FirstRope();
     ASSERT_NE(rope, nullptr);
@@ -106,7 +92,7 @@ TEST_F(LinkedObstaclesTest, ARopeTakesTheTappedScrewFirstAndThePartnerAFifthOfAS
 TEST_F(LinkedObstaclesTest, ASecondTapOnATiedScrewWhileThePairLeavesIsIgnored) {
     QZ_StatsData::_Feature_Rope(true);
     QZ_StatsData::_Feature_Bombo(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     QZ_ScrewRope* rope = FirstRope();
     ASSERT_NE(rope, nullptr);
@@ -149,7 +135,7 @@ TEST_F(LinkedObstaclesTest, ARopeWhosePartnerIsCoveredShowsTheToastAndTakesNeith
 
 TEST_F(LinkedObstaclesTest, AScrewIsNeverLeftTiedToARopeThatIsGone) {
     QZ_StatsData::_Feature_Rope(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     QZ_ScrewRope* rope = FirstRope();
     ASSERT_NE(rope, nullptr);
@@ -165,7 +151,7 @@ TEST_F(LinkedObstaclesTest, AScrewIsNeverLeftTiedToARopeThatIsGone) {
 
 TEST_F(LinkedObstaclesTest, AKeyFliesToTheFirstLockWhichOpensAndFreesItsScrewAfterOneAndAHalfSeconds) {
     QZ_StatsData::_Feature_LockKey(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     QZ_LockKeyManager* m = QZ_LockKeyManager::instance.Get();
     ASSERT_EQ(m->_locks.size(), 2u);
@@ -209,7 +195,7 @@ TEST_F(LinkedObstaclesTest, AKeyFliesToTheFirstLockWhichOpensAndFreesItsScrewAft
 
 TEST_F(LinkedObstaclesTest, TwoKeysTappedInQuickSuccessionOpenTwoLocks) {
     QZ_StatsData::_Feature_LockKey(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     QZ_LockKeyManager* m = QZ_LockKeyManager::instance.Get();
     ASSERT_EQ(m->_locks.size(), 2u);

@@ -32,20 +32,6 @@ using ke::test::StepSeconds;
 
 constexpr float kDt = 0.02f;
 
-// Twelve screws in one layer, none covered.
-LevelPlan Twelve() {
-    LevelPlan plan;
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 2; ++col)
-            plan.layers.resize(1),
-                plan.layers[0].push_back(PanelPlan{{-2.4f + 4.8f * static_cast<float>(col), -1.5f + 3.0f * static_cast<float>(row)},
-                                                   {3.6f, 1},
-                                                   0.4f,
-                                                   0,
-                                                   {{-1.2f, 0}, {0, 0}, {1.2f, 0}}});
-    return plan;
-}
-
 // Forty screws in two layers side by side, twenty each, none covered.
 LevelPlan Forty() {
     LevelPlan plan;
@@ -81,7 +67,7 @@ TEST_F(ObstaclesTest, PlacementTakesTheHighestMultiplesInKindOrderOneObstacleASc
     QZ_StatsData::_Feature_Shutter(true);
     QZ_StatsData::_Feature_Ice(true);
     QZ_StatsData::_Feature_Bombo(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     EXPECT_EQ(At(9)->_cover, SCREW_COVER::SHUTTER);
     EXPECT_EQ(At(0)->_cover, SCREW_COVER::SHUTTER);
@@ -186,7 +172,7 @@ TEST_F(ObstaclesTest, RopesPairEachLayersOwnScrewsFiveApartFromItsLastAndOnlyFre
 TEST_F(ObstaclesTest, AShutterOpensOnTheNextMoveAndIceBreaksAfterThree) {
     QZ_StatsData::_Feature_Shutter(true);
     QZ_StatsData::_Feature_Ice(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     QZ_ScrewController* shuttered = At(9);
     QZ_ScrewController* iced = At(7);
@@ -209,7 +195,7 @@ TEST_F(ObstaclesTest, AShutterOpensOnTheNextMoveAndIceBreaksAfterThree) {
 
 TEST_F(ObstaclesTest, ABombExplodesOnItsSeventhMoveAndTheLevelIsLostASecondLater) {
     QZ_StatsData::_Feature_Bombo(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     QZ_ScrewController* bombed = At(11);
     QZ_ScrewBomb* bomb = bombed->_bombAssigned.Get();
@@ -287,7 +273,7 @@ QZ_ScrewBomb* BlowUpFirstBomb() {
 
 TEST_F(ObstaclesTest, ABlownUpBombIsSpentAndRaisesOneLoss) {
     QZ_StatsData::_Feature_Bombo(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     QZ_ScrewBomb* bomb = BlowUpFirstBomb();
     ASSERT_TRUE(bomb->hasExploded);
@@ -303,7 +289,7 @@ TEST_F(ObstaclesTest, ABlownUpBombIsSpentAndRaisesOneLoss) {
 
 TEST_F(ObstaclesTest, TheLossAfterABlastDiesWithItsLevel) {
     QZ_StatsData::_Feature_Bombo(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     BlowUpFirstBomb();
     StepSeconds(0.4f, kDt);
@@ -317,7 +303,7 @@ TEST_F(ObstaclesTest, TheLossAfterABlastDiesWithItsLevel) {
 
 TEST_F(ObstaclesTest, AnyLossInTheSecondAfterABlastGoesToTheDefeatPopup) {
     QZ_StatsData::_Feature_Bombo(true);
-    WriteLevel(2, Twelve());
+    WriteLevel(2, ke::test::TwelveScrewLevel());
     LoadLevel(2);
     BlowUpFirstBomb();
     StepSeconds(0.3f, kDt);
