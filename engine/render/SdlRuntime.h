@@ -7,7 +7,7 @@
 struct SDL_Surface;
 
 namespace ke {
-class Image;
+struct Image;
 }
 
 namespace ke::sdl {
