@@ -69,6 +69,8 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupRemoveAds = standIns.Add<QZ_Popup_RemoveAds>(screens);
     commons->popupSaveBundle = standIns.Add<QZ_Popup_Bundle>(screens);
     commons->popupFestivePass = standIns.Add<QZ_FestivePass>(screens);
+    // The win confetti shoots from the view's corners, in front of the board.
+    ke::Instantiate("Board/ConfettiWin");
     commons->popupDaily7 = AddPopup<QZ_Popup_Daily7>(standIns, "UI/Popups/Daily7", pc, screens);
     QZ_ShopManager* shop = standIns.Add<QZ_ShopManager>(screens);
     ke::ApplyConfig(shop, "QZ_ShopManager");

@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/board/QZ_Confetti_Win.h"
 #include "game/board/QZ_GameManager.h"
+#include "game/core/QZ_Toast.h"
 #include "game/services/Ads_Rewarded.h"
 #include "game/services/QZ_AdsManager.h"
 #include "game/core/Popup_Message.h"
@@ -71,6 +75,90 @@ TEST_F(LevelEndPopupsTest, AContinueCostsTwoHundredFiftyCoinsAndIsRefusedBelow) 
         EXPECT_EQ(Gm()->keptPlaying, paid);
         StepSeconds(0.5f);
         EXPECT_EQ(Shown(popup), !paid);
+    }
+}
+
+TEST_F(LevelEndPopupsTest, AWinShootsConfettiFromBothLowerCornersBeforeThePopup) {
+    QZ_Confetti_Win* confetti = QZ_Confetti_Win::instance.Get();
+    ASSERT_NE(confetti, nullptr);
+    Gm()->GameOver_Victory();
+    StepSeconds(0.1f);
+    ke::Camera* cam = ke::Camera::main();
+    const float halfWidth = cam->orthographicSize * cam->aspect();
+    const float bottom = cam->transform()->position().y - cam->orthographicSize;
+    for (ke::ParticleSystem* side : {confetti->left_Confetti.Get(), confetti->right_Confetti.Get()}) {
+        ASSERT_NE(side, nullptr);
+        const float towardsCentre = side == confetti->left_Confetti.Get() ? 1.0f : -1.0f;
+        EXPECT_NEAR(side->transform()->position().x, cam->transform()->position().x - towardsCentre * halfWidth, 0.01f);
+        EXPECT_NEAR(side->transform()->position().y, bottom, 0.01f);
+        // Every coloured stream of a side flies up and in over the board.
+        const auto streams = side->GetComponentsInChildren<ke::ParticleSystem>(true);
+        EXPECT_GT(streams.size(), 1u);
+        for (ke::ParticleSystem* stream : streams) {
+            ASSERT_GT(stream->particleCount(), 0);
+            for (const ke::Particle& p : stream->particles()) {
+                EXPECT_GT(p.velocity.y, 0);
+                EXPECT_GT(p.velocity.x * towardsCentre, 0);
+            }
+        }
+    }
+    EXPECT_FALSE(Shown(Hub()->popupVictory.Get()));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shown(Hub()->popupVictory.Get()));
+    // The pieces have settled before the player reads the popup.
+    StepSeconds(3.0f);
+    for (ke::ParticleSystem* stream : confetti->GetComponentsInChildren<ke::ParticleSystem>(true)) EXPECT_EQ(stream->particleCount(), 0);
+}
+
+TEST_F(LevelEndPopupsTest, ARestartWithoutEnergySendsThePlayerToTheShop) {
+    QZ_StatsData::_Energy(0);
+    QZ_Popup_Defeat* popup = Hub()->popupDefeat.Get();
+    popup->Show();
+    StepSeconds(0.5f);
+    popup->Click_Restart();
+    Popup_Message* box = Popup_Message::instance.Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->_title->text, "No Enengy");
+    EXPECT_EQ(box->_message->text, "Get more from Shop Now!");
+    EXPECT_EQ(box->_button->text, "Sure");
+    EXPECT_EQ(box->_action, MESSAGE_ACTIONS::SHOP);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Shown(popup));
+}
+
+TEST_F(LevelEndPopupsTest, AWinAdvancesOnlyTheTrackOfItsLevelKind) {
+    struct Case {
+        const char* name;
+        bool special;
+        bool wooden;
+        int splBefore;
+        int levelAfter, splAfter, woodenAfter;
+        bool taskToast;
+    };
+    for (const Case& c : {Case{"plain", false, false, 0, 4, 0, 1, false}, Case{"wooden", false, true, 0, 3, 0, 2, false},
+                          Case{"first special", true, false, 0, 3, 1, 1, true},
+                          Case{"later special", true, false, 2, 3, 3, 1, false}}) {
+        SCOPED_TRACE(c.name);
+        LoadLevel(3);
+        QZ_StatsData::_LevelOn(3);
+        QZ_StatsData::_SplLevelOn(c.splBefore);
+        QZ_StatsData::_WoodenLevelOn(1);
+        for (QZ_Toast* t : engine->FindObjectsOfType<QZ_Toast>(true))
+            if (t->_text) t->_text->text.clear();
+        Gm()->isSpecialLevel = c.special;
+        Gm()->isWooden = c.wooden;
+        QZ_Popup_Victory* popup = Hub()->popupVictory.Get();
+        popup->Show();
+        StepSeconds(0.5f);
+        popup->Click_Continue();
+        EXPECT_EQ(QZ_StatsData::_LevelOn(), c.levelAfter);
+        EXPECT_EQ(QZ_StatsData::_SplLevelOn(), c.splAfter);
+        EXPECT_EQ(QZ_StatsData::_WoodenLevelOn(), c.woodenAfter);
+        bool toast = false;
+        for (QZ_Toast* t : engine->FindObjectsOfType<QZ_Toast>(true))
+            if (t->_text && t->_text->text == "Task Complete!") toast = true;
+        EXPECT_EQ(toast, c.taskToast);
+        StepSeconds(0.5f);
     }
 }
 
