@@ -70,7 +70,7 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupSaveBundle = standIns.Add<QZ_Popup_Bundle>(screens);
     commons->popupFestivePass = standIns.Add<QZ_FestivePass>(screens);
     // The win confetti shoots from the view's corners, in front of the board.
-    ke::Instantiate("Board/ConfettiWin");
+    ke::Instantiate("UI/Popups/ConfettiWin");
     commons->popupDaily7 = AddPopup<QZ_Popup_Daily7>(standIns, "UI/Popups/Daily7", pc, screens);
     QZ_ShopManager* shop = standIns.Add<QZ_ShopManager>(screens);
     ke::ApplyConfig(shop, "QZ_ShopManager");
