@@ -38,7 +38,7 @@ double SignedAreaD(const std::vector<D2>& p) {
 }
 
 // Distance of b from the line through a and c (b's own distance to a when a
-// and c coincide).
+// and c are the same point).
 double DistanceFromLine(D2 a, D2 b, D2 c) {
     double len = std::sqrt(Dist2(a, c));
     if (len < 1e-12) return std::sqrt(Dist2(a, b));
@@ -279,7 +279,7 @@ public:
         while (count_ > 3) {
             int a = ring_.prev[cur], c = ring_.next[cur];
             D2 pa = P(a), pb = P(cur), pc = P(c);
-            // Straight corner, or a spike whose neighbours coincide (what is left
+            // Straight corner, or a spike whose neighbours are one point (what is left
             // of a bridge once its hole is cut away): no area to keep.
             if (Dist2(pa, pc) < 1e-18 || DistanceFromLine(pa, pb, pc) < 1e-9) {
                 Remove(cur);
