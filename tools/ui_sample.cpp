@@ -120,7 +120,10 @@ Json CounterOf(const char* sprite, const char* value) {
                         {{"path", "Value"}, {"component", "Text"}, {"fields", {{"text", value}}}}});
 }
 
-int KitPage(const std::string& out) {
+// One page on the phone's canvas over the blue backdrop: `compose` adds the
+// page's pieces under the canvas; the first frame is saved to `out`.
+template <class Compose>
+int DrawPage(const std::string& out, bool glow, Compose compose) {
     Engine engine;
     auto device = CreateOffscreenDevice();
     if (!device) return 1;
@@ -129,31 +132,8 @@ int KitPage(const std::string& out) {
     root->AddComponent<Canvas>();
     Transform* c = root->transform();
     Img("Backdrop", c, {0, 0}, {1080, 1920}, nullptr, Color::FromBytes(74, 128, 214), false);
-    Img("BackdropGlow", c, {0, 200}, {1400, 1400}, "glow", Color(1, 1, 1, 0.35f), false);
-
-    // The currency bar: counters with and without their plus button.
-    bool ok = Piece(c, "UI/Kit/Counter", "Energy", {-260, 820}, CounterOf("energy", "5")) &&
-              Piece(c, "UI/Kit/Counter", "Coins", {260, 820}, CounterOf("coin", "1,250"));
-    // A popup composed as a screen template would compose it.
-    auto popup = ObjectTemplate::Parse(Json::parse(kKitPopup), "ui_sample popup");
-    ok = ok && popup && Instantiate(*popup, c);
-    // The button in the palette's colours, a lone close button, ribbon colours.
-    const Json palette[] = {Recolour("#45C05A", "#1C6B2C", "Play"), Recolour("#4696FF", "#1B4F9E", "Retry"),
-                            Recolour("#FF9A1F", "#93400A", "Shop"), Recolour("#F0483F", "#8A1C16", "Quit")};
-    for (int i = 0; i < 4; ++i)
-        ok = ok && Piece(c, "UI/Kit/Button", fmt::format("Palette{}", i), {-390.0f + 260 * i, -420}, palette[i],
-                         {{"sizeDelta", {230, 110}}});
-    ok = ok && Piece(c, "UI/Kit/RibbonTitle", "Level", {-110, -650},
-                     Json::array({{{"path", "Title"}, {"component", "Text"}, {"fields", {{"text", "LEVEL 12"}}}},
-                                  {{"path", "Face"}, {"component", "UIImage"}, {"fields", {{"color", "#9556EE"}}}},
-                                  {{"path", "Title"}, {"component", "Text"}, {"fields", {{"outlineColor", "#43168A"}}}}}),
-                     {{"sizeDelta", {560, 140}}});
-    ok = ok && Piece(c, "UI/Kit/CloseButton", "Close", {330, -650});
-    ok = ok && Piece(c, "UI/Kit/Button", "Wide", {0, -840},
-                     Json::array({{{"path", "Caption"}, {"component", "Text"}, {"fields", {{"text", "Continue"}}}}}),
-                     {{"sizeDelta", {600, 140}}});
-    if (!ok) return 1;
-
+    if (glow) Img("BackdropGlow", c, {0, 200}, {1400, 1400}, "glow", Color(1, 1, 1, 0.35f), false);
+    if (!compose(c)) return 1;
     Application::SetScreenSize({1080, 1920});
     engine.Step(1.0f / 60);
     RenderContext ctx{*device, text, DefaultSprites()};
@@ -163,24 +143,36 @@ int KitPage(const std::string& out) {
     return 0;
 }
 
+int KitPage(const std::string& out) {
+    return DrawPage(out, true, [](Transform* c) {
+        // The currency bar: counters with and without their plus button.
+        bool ok = Piece(c, "UI/Kit/Counter", "Energy", {-260, 820}, CounterOf("energy", "5")) &&
+                  Piece(c, "UI/Kit/Counter", "Coins", {260, 820}, CounterOf("coin", "1,250"));
+        // A popup composed as a screen template would compose it.
+        auto popup = ObjectTemplate::Parse(Json::parse(kKitPopup), "ui_sample popup");
+        ok = ok && popup && Instantiate(*popup, c);
+        // The button in the palette's colours, a lone close button, ribbon colours.
+        const Json palette[] = {Recolour("#45C05A", "#1C6B2C", "Play"), Recolour("#4696FF", "#1B4F9E", "Retry"),
+                                Recolour("#FF9A1F", "#93400A", "Shop"), Recolour("#F0483F", "#8A1C16", "Quit")};
+        for (int i = 0; i < 4; ++i)
+            ok = ok && Piece(c, "UI/Kit/Button", fmt::format("Palette{}", i), {-390.0f + 260 * i, -420}, palette[i],
+                             {{"sizeDelta", {230, 110}}});
+        ok = ok && Piece(c, "UI/Kit/RibbonTitle", "Level", {-110, -650},
+                         Json::array({{{"path", "Title"}, {"component", "Text"}, {"fields", {{"text", "LEVEL 12"}}}},
+                                      {{"path", "Face"}, {"component", "UIImage"}, {"fields", {{"color", "#9556EE"}}}},
+                                      {{"path", "Title"}, {"component", "Text"}, {"fields", {{"outlineColor", "#43168A"}}}}}),
+                         {{"sizeDelta", {560, 140}}});
+        ok = ok && Piece(c, "UI/Kit/CloseButton", "Close", {330, -650});
+        ok = ok && Piece(c, "UI/Kit/Button", "Wide", {0, -840},
+                         Json::array({{{"path", "Caption"}, {"component", "Text"}, {"fields", {{"text", "Continue"}}}}}),
+                         {{"sizeDelta", {600, 140}}});
+        return ok;
+    });
+}
+
 // One shipped screen template over the backdrop, as laid out on a phone.
 int TemplatePage(const std::string& out, const std::string& path) {
-    Engine engine;
-    auto device = CreateOffscreenDevice();
-    if (!device) return 1;
-    TextRenderer text(*device);
-    GameObject* root = GameObject::CreateUI("Canvas");
-    root->AddComponent<Canvas>();
-    Transform* c = root->transform();
-    Img("Backdrop", c, {0, 0}, {1080, 1920}, nullptr, Color::FromBytes(74, 128, 214), false);
-    if (!Instantiate(path, c)) return 1;
-    Application::SetScreenSize({1080, 1920});
-    engine.Step(1.0f / 60);
-    RenderContext ctx{*device, text, DefaultSprites()};
-    RenderFrame(ctx);
-    if (!device->SaveScreenshot(out)) return 1;
-    fmt::print("{}\n", out);
-    return 0;
+    return DrawPage(out, false, [&path](Transform* c) { return Instantiate(path, c) != nullptr; });
 }
 
 }  // namespace
