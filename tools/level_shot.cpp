@@ -23,6 +23,7 @@
 #include "engine/render/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdk/SdkSettings.h"
 #include "game/authoring/offline/AutoPlayer.h"
 #include "game/authoring/offline/LevelGenerator.h"
 #include "game/authoring/offline/ToolArgs.h"
@@ -45,7 +46,8 @@ constexpr const char* kUsage =
     "  --taps          the automatic player's first K taps are made first (a board in play)\n"
     "  --overlay       a folder of templates read before the shipped ones\n"
     "  --zoom X Y H    the camera looks at world (X, Y) with half height H\n"
-    "  --toast TEXT, --message TITLE TEXT   a toast and the message box over the board";
+    "  --toast TEXT, --message TITLE TEXT   a toast and the message box over the board\n"
+    "  --ads=..., --consent=...   how the stand-in phone services answer, as for the game";
 
 }  // namespace
 
@@ -69,7 +71,20 @@ int main(int argc, char** argv) {
         .Option("--zoom", 3, zoom)
         .Option("--toast", toast)
         .Option("--message", 2, messageTexts);
-    if (auto rc = args.Parse(argc, argv)) return *rc;
+    // The phone services' stand-ins take their own arguments (a ready rewarded
+    // ad shows the victory gauge); the rest are the tool's.
+    ke::SdkSettings sdk = ke::SdkSettings::Current();
+    std::vector<char*> own{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string sdkError;
+        if (sdk.ApplyArgument(argv[i], sdkError)) {
+            if (!sdkError.empty()) return args.Fail(sdkError);
+        } else {
+            own.push_back(argv[i]);
+        }
+    }
+    ke::SdkSettings::Install(sdk);
+    if (auto rc = args.Parse(static_cast<int>(own.size()), own.data())) return *rc;
     kelvorn::RegisterGameContent();
     std::optional<kelvorn::LevelKind> kind = kelvorn::LevelKindFromPrefix(levelName.substr(0, 2));
     std::optional<int> number = kelvorn::ParseInt(levelName.size() > 2 ? levelName.substr(2) : "");

@@ -211,6 +211,23 @@ void MakeGift(SpriteRegistry& r) {
     Add(r, "gift", cv);
 }
 
+// A video screen under a red "no" sign: the remove-ads offer.
+void MakeNoAds(SpriteRegistry& r) {
+    Canvas cv(128, 128);
+    auto screen = [](Vec2 p) { return Box(p, {64, 64}, {40, 30}, 10); };
+    const std::array<Vec2, 3> play{Vec2{54, 48}, Vec2{54, 80}, Vec2{80, 64}};
+    Rim(cv, screen, 3, Rgb(0x1C3F7A));
+    Fill(cv, screen, Linear{{64, 34}, {64, 94}, Rgb(0x6FB6FF), Rgb(0x2D6FD6)});
+    Fill(cv, [&](Vec2 p) { return Polygon(p, play); }, Grey(1, 0.95f));
+    Gloss(cv, screen, {52, 44}, {26, 8}, 0.4f);
+    auto ring = [](Vec2 p) { return std::fabs(Circle(p, {64, 64}, 52)) - 7; };
+    auto slash = [](Vec2 p) { return Segment(p, {28, 28}, {100, 100}) - 7; };
+    auto sign = [&](Vec2 p) { return Union(ring(p), Intersect(slash(p), Circle(p, {64, 64}, 52))); };
+    Rim(cv, sign, 3, Rgb(0x7A0A14));
+    Fill(cv, sign, Linear{{64, 8}, {64, 120}, Rgb(0xFF5A5A), Rgb(0xD01828)});
+    Add(r, "no_ads", cv);
+}
+
 void MakeHeart(SpriteRegistry& r) {
     Canvas cv(128, 128);
     auto heart = [](Vec2 p) { return Heart(p, {64, 60}, 62); };
@@ -326,6 +343,7 @@ void PaintIconSprites(SpriteRegistry& r) {
     r.AddLater("hammer", MakeHammer);
     r.AddLater("gift", MakeGift);
     r.AddLater("heart", MakeHeart);
+    r.AddLater("no_ads", MakeNoAds);
     r.AddLater("clock", MakeClock);
     r.AddLater("infinity", MakeInfinity);
     r.AddLater("snowflake", MakeSnowflake);

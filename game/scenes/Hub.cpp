@@ -75,6 +75,7 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupDaily7 = AddPopup<QZ_Popup_Daily7>(standIns, "UI/Popups/Daily7", pc, screens);
     QZ_ShopManager* shop = standIns.Add<QZ_ShopManager>(screens);
     ke::ApplyConfig(shop, "QZ_ShopManager");
+    shop->CheckCatalogue();
     commons->_shop = shop;
     standIns.Add<QZ_QuestManager>(screens);
     // The roadmap opens in place above the level-end popups, since the

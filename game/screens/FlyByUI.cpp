@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/QZ_HapticsManager.h"
 #include "game/core/QZ_StatsData.h"
+#include "game/core/RewardCredit.h"
 
 namespace kelvorn {
 
@@ -107,10 +108,9 @@ void FlyByUI::DestroyCoin(const std::shared_ptr<Run>& run, FlyByUI_Item* item) {
     std::erase_if(run->items, [&](const ke::Ref<FlyByUI_Item>& r) { return !r.Get() || r.Get() == item; });
     if (item) ke::Destroy(item->gameObject());
     if (run->items.empty()) {
-        if (run->type == RESOURCE_TYPE::ENERGY) {
-            QZ_StatsData::_InfinityEnergy(run->value);
-        } else if (run->type == RESOURCE_TYPE::COIN) {
-            QZ_StatsData::_Coins(QZ_StatsData::_Coins() + run->value);
+        // Only coins and energy fly; other kinds are credited by their source.
+        if (run->type == RESOURCE_TYPE::ENERGY || run->type == RESOURCE_TYPE::COIN) {
+            CreditReward(run->type, run->value, "FlyByUI");
         }
         std::erase(runs_, run);
     }

@@ -83,7 +83,9 @@ void SetShown(const ke::Ref<ke::Button>& button, bool shown) {
     if (ke::Button* b = button.Get()) b->gameObject()->SetActive(shown);
 }
 
-bool Owned(const ShopOffersItem& offer) { return QZ_StatsData::OneTimeBundle_Get(offer.sku_Id); }
+// An offer the catalogue check left out (no identifier) is never offered:
+// it has nothing to sell and no key to own it under.
+bool Owned(const ShopOffersItem& offer) { return offer.sku_Id.empty() || QZ_StatsData::OneTimeBundle_Get(offer.sku_Id); }
 
 // The saver pack that fits the player's level: none up to level 100.
 int SaverIndex() {
@@ -238,13 +240,13 @@ void QZ_Home::CheckSaveBundle() {
 
 void QZ_Home::Click_SaleBundle() {
     const ShopData* data = Catalogue();
-    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data)
+    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data && !data->basicBundle1.sku_Id.empty())
         popup->ShowBundle(data->basicBundle1, "STARTER PACK", "x3", false, true);
 }
 
 void QZ_Home::Click_StarterBundle() {
     const ShopData* data = Catalogue();
-    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data)
+    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data && !data->starterBundle1.sku_Id.empty())
         popup->ShowBundle(data->starterBundle1, "PRO BUNDLE", "x5", true, false);
 }
 

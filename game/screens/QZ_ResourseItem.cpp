@@ -76,4 +76,17 @@ void QZ_ResourseItem::EnergyTimerComplete() {
     QZ_StatsData::_Energy(QZ_StatsData::_Energy() + QZ_Global::MAX_ENERGY);
 }
 
+void RedrawCounters(QZ_ResourseItem* energy, QZ_ResourseItem* coins) {
+    if (energy) energy->SetEnergy();
+    if (coins) coins->SetCoins();
+}
+
+void RedrawCounters(QZ_ResourseItem* energy, QZ_ResourseItem* coins, RESOURCE_TYPE type) {
+    if (type == RESOURCE_TYPE::COIN) {
+        if (coins) coins->SetCoins();
+    } else if (type == RESOURCE_TYPE::ENERGY) {
+        if (energy) energy->SetEnergy();
+    }
+}
+
 }  // namespace kelvorn

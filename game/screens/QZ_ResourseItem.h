@@ -41,4 +41,10 @@ protected:
     void Start() override;
 };
 
+// Redraws an energy and a coin counter (either may be missing): both, or the
+// one of `type` (other kinds have no counter). Shared by the bars that hold
+// the pair.
+void RedrawCounters(QZ_ResourseItem* energy, QZ_ResourseItem* coins);
+void RedrawCounters(QZ_ResourseItem* energy, QZ_ResourseItem* coins, RESOURCE_TYPE type);
+
 }  // namespace kelvorn

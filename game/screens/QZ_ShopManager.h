@@ -13,6 +13,9 @@ public:
     ke::AssetRef<ShopData> shopData;
 
     virtual void Show();
+    // Leaves the catalogue's faulty offers out (each logged), so no screen
+    // offers them; called once the catalogue is set.
+    void CheckCatalogue();
 
     static void Reflect(ke::TypeBuilder<QZ_ShopManager>& t);
 };

@@ -15,18 +15,9 @@ void QZ_TopBar::Reflect(ke::TypeBuilder<QZ_TopBar>& t) {
 
 void QZ_TopBar::Start() { SetResource(); }
 
-void QZ_TopBar::SetResource() {
-    if (QZ_ResourseItem* e = _energy.Get()) e->SetEnergy();
-    if (QZ_ResourseItem* c = _coins.Get()) c->SetCoins();
-}
+void QZ_TopBar::SetResource() { RedrawCounters(_energy.Get(), _coins.Get()); }
 
-void QZ_TopBar::SetResource(RESOURCE_TYPE type) {
-    if (type == RESOURCE_TYPE::COIN) {
-        if (QZ_ResourseItem* c = _coins.Get()) c->SetCoins();
-    } else if (type == RESOURCE_TYPE::ENERGY) {
-        if (QZ_ResourseItem* e = _energy.Get()) e->SetEnergy();
-    }
-}
+void QZ_TopBar::SetResource(RESOURCE_TYPE type) { RedrawCounters(_energy.Get(), _coins.Get(), type); }
 
 void QZ_TopBar::StampInfinitePeriod() {
     QZ_TimeManager* tm = QZ_TimeManager::Instance();

@@ -21,7 +21,7 @@ const Expected kSprites[] = {
     {"energy", 128, 128},         {"gem", 128, 128},
     {"gift", 128, 128},           {"glow", 128, 128},
     {"gradient", 16, 128},        {"hammer", 128, 128},
-    {"hand", 128, 128},           {"heart", 128, 128},
+    {"hand", 128, 128},           {"heart", 128, 128},           {"no_ads", 128, 128},
     {"ice", 128, 128},            {"key", 128, 128},
     {"lock", 128, 128},           {"panel", 160, 160},
     {"panel_shadow", 160, 160},   {"plus", 128, 128},
