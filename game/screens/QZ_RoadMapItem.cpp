@@ -9,7 +9,6 @@
 #include "game/core/QZ_ToastManager.h"
 #include "game/core/RewardCredit.h"
 #include "game/screens/FlyByUI.h"
-#include "game/screens/PopupParts.h"
 #include "game/screens/QZ_ResourseItem.h"
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_TopBar.h"
@@ -19,7 +18,22 @@ namespace kelvorn {
 KE_REGISTER_COMPONENT(QZ_RoadMapItem);
 
 void QZ_RoadMapItem::Reflect(ke::TypeBuilder<QZ_RoadMapItem>& t) {
-    t.Method("SetUI", &QZ_RoadMapItem::SetUI)
+    t.Field("_hexa", &QZ_RoadMapItem::_hexa)
+        .Field("_bg", &QZ_RoadMapItem::_bg)
+        .Field("_bgArrow", &QZ_RoadMapItem::_bgArrow)
+        .Field("_bgShadow", &QZ_RoadMapItem::_bgShadow)
+        .Field("_icon", &QZ_RoadMapItem::_icon)
+        .Field("_giftWrap", &QZ_RoadMapItem::_giftWrap)
+        .Field("_focusGlow", &QZ_RoadMapItem::_focusGlow)
+        .Field("_focusBorder", &QZ_RoadMapItem::_focusBorder)
+        .Field("_nextLabel", &QZ_RoadMapItem::_nextLabel)
+        .Field("_checkBox", &QZ_RoadMapItem::_checkBox)
+        .Field("_rewardText", &QZ_RoadMapItem::_rewardText)
+        .Field("_stageText", &QZ_RoadMapItem::_stageText)
+        .Field("_stageValueText", &QZ_RoadMapItem::_stageValueText)
+        .Field("_slider", &QZ_RoadMapItem::_slider)
+        .Field("_slider_indicator", &QZ_RoadMapItem::_slider_indicator)
+        .Method("SetUI", &QZ_RoadMapItem::SetUI)
         .Method("GrantReward", &QZ_RoadMapItem::GrantReward)
         .Method("Slider_ValueChange", &QZ_RoadMapItem::Slider_ValueChange);
 }
@@ -45,24 +59,6 @@ ke::Tween PopIn(const ke::Ref<ke::GameObject>& go) {
     return ke::DOScale(g->transform(), 1.0f, 0.5f).SetEase(ke::Ease::OutBack);
 }
 }  // namespace
-
-void QZ_RoadMapItem::Awake() {
-    _hexa = popup::Part<ke::UIImage>(this, "Hexa");
-    _bg = popup::Part<ke::UIImage>(this, "Bg");
-    _bgArrow = popup::Part<ke::UIImage>(this, "Arrow");
-    _bgShadow = popup::Part<ke::UIImage>(this, "BgShadow");
-    _icon = popup::Part<ke::UIImage>(this, "Reward/Icon");
-    _giftWrap = popup::Part<ke::UIImage>(this, "Reward/Gift");
-    _focusGlow = popup::Object(this, "FocusGlow");
-    _focusBorder = popup::Object(this, "FocusBorder");
-    _nextLabel = popup::Object(this, "Next");
-    _checkBox = popup::Object(this, "Reward/Check");
-    _rewardText = popup::Part<ke::Text>(this, "Reward/Value");
-    _stageText = popup::Part<ke::Text>(this, "Stage");
-    _stageValueText = popup::Part<ke::Text>(this, "StageValue");
-    _slider = popup::Part<ke::Slider>(this, "Slider");
-    _slider_indicator = popup::Part<ke::UIImage>(this, "Slider/Fill");
-}
 
 void QZ_RoadMapItem::SetUI() {
     if (!_data) return;

@@ -43,9 +43,6 @@ public:
 
     static void Reflect(ke::TypeBuilder<QZ_RoadMapItem>& t);
 
-protected:
-    void Awake() override;
-
 private:
     // Coins fly from the row into the coin counter and count on landing;
     // false when there is no fly-by or counter to fly to.
