@@ -13,6 +13,8 @@
 #include "game/screens/QZ_Popup_Daily7.h"
 #include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_Settings.h"
+#include "game/screens/Popup_Feedback.h"
+#include "game/screens/QZ_RateUsManager.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PopupSlide.h"
@@ -64,7 +66,11 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupRestart = AddPopup<QZ_Popup_Restart>(standIns, "UI/Popups/Restart", pc, screens);
     commons->popupBack = AddPopup<QZ_Popup_Back>(standIns, "UI/Popups/Back", pc, screens);
     commons->popupNewFeature = AddPopup<QZ_Popup_NewFeature>(standIns, "UI/Popups/NewFeature", pc, screens);
-    commons->popupSettings = standIns.Add<QZ_Popup_Settings>(screens);
+    commons->popupSettings = AddPopup<QZ_Popup_Settings>(standIns, "UI/Popups/Settings", pc, screens);
+    // The rating prompt counts from the first frame of the launch; it asks
+    // through the star popup, which waits with the others.
+    QZ_RateUsManager* rateUs = standIns.Add<QZ_RateUsManager>(ke::GameObject::Create("QZ_RateUsManager"));
+    rateUs->_popup = AddPopup<Popup_Feedback>(standIns, "UI/Popups/Feedback", pc, screens);
     commons->popupSpinWheel = AddClosed<KQ_SpinWheel>(standIns, "UI/Popups/SpinWheel", pc, screens);
     commons->popupGiftCard = AddClosed<KQ_GiftCard>(standIns, "UI/Popups/GiftCard", pc, screens);
     commons->popupRemoveAds = standIns.Add<QZ_Popup_RemoveAds>(screens);

@@ -16,6 +16,7 @@
 #include "game/screens/QZ_FestivePass.h"
 #include "game/screens/QZ_Popup_Bundle.h"
 #include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_RateUsManager.h"
 #include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
@@ -107,6 +108,7 @@ void QZ_Home::Show() {
     slide_.SetTarget(ke::Ref<ke::Object>(this));
     slide_.OnComplete([this] {
         SetUI();
+        if (QZ_RateUsManager* rateUs = QZ_RateUsManager::instance.Get()) rateUs->CheckAndShowRateUsPopup();
         FlyInBankedCoins();
     });
 }

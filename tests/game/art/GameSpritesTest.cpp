@@ -39,7 +39,10 @@ const Expected kSprites[] = {
     {"slot_mask", 128, 128},      {"snowflake", 128, 128},
     {"glass_shard", 64, 64},
     {"sparkle", 64, 64},          {"star", 128, 128},
-    {"star_gold", 128, 128},      {"toolbox", 256, 176},
+    {"star_gold", 128, 128},      {"star_back", 128, 128},
+    {"icon_music", 128, 128},     {"icon_sound", 128, 128},
+    {"icon_vibrate", 128, 128},   {"icon_bell", 128, 128},
+    {"toolbox", 256, 176},
     {"toolbox_place", 96, 96},    {"toolbox_place_star", 96, 96},
     {"white", 16, 16},
 };
