@@ -23,6 +23,7 @@
 #include "game/screens/QZ_Popup_Victory.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
+#include "game/screens/QZ_ShopItem.h"
 #include "game/screens/QZ_ShopManager.h"
 
 namespace kelvorn {
@@ -46,6 +47,29 @@ T* AddClosed(const StandIns& standIns, const char* path, ke::Transform* canvas, 
     T* popup = standIns.Add<T>(go);
     go->SetActive(false);
     return popup;
+}
+
+// The shop draws above the level-end popups (the defeat popup sends the
+// player there) and below the message box and the toasts. Its cards are
+// counted before the catalogue check, which leaves out what they cannot show.
+QZ_ShopManager* BuildShop(const StandIns& standIns, ke::GameObject* fallback) {
+    ke::GameObject* canvas = ke::GameObject::CreateUI("ShopCanvas");
+    canvas->AddComponent<ke::Canvas>()->sortingOrder = 70;
+    ke::GameObject* go = ke::Instantiate("UI/Popups/Shop", canvas->transform());
+    // Without its screen the shop still holds the catalogue, on an object of
+    // its own that opening and closing may switch.
+    if (!go) go = ke::GameObject::Create("Shop", fallback->transform());
+    QZ_ShopManager* shop = standIns.Add<QZ_ShopManager>(go);
+    shop->FindCards();
+    ke::ApplyConfig(shop, "QZ_ShopManager");
+    shop->CheckCatalogue();
+    // The shop's opening leaves the gem cards alone: they are drawn here,
+    // once, from the catalogue's gem list.
+    if (const ShopData* data = shop->shopData.get())
+        for (size_t i = 0; i < data->gemItems.size() && i < shop->gemItems.size(); ++i)
+            if (QZ_ShopItem* card = shop->gemItems[i].Get()) card->SetData(data->gemItems[i]);
+    go->SetActive(false);
+    return shop;
 }
 }  // namespace
 
@@ -79,10 +103,7 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     // The win confetti shoots from the view's corners, in front of the board.
     ke::Instantiate("UI/Popups/ConfettiWin");
     commons->popupDaily7 = AddPopup<QZ_Popup_Daily7>(standIns, "UI/Popups/Daily7", pc, screens);
-    QZ_ShopManager* shop = standIns.Add<QZ_ShopManager>(screens);
-    ke::ApplyConfig(shop, "QZ_ShopManager");
-    shop->CheckCatalogue();
-    commons->_shop = shop;
+    commons->_shop = BuildShop(standIns, screens);
     standIns.Add<QZ_QuestManager>(screens);
     // The roadmap opens in place above the level-end popups, since the
     // victory's message box opens it over them.
