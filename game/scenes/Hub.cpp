@@ -97,9 +97,10 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     rateUs->_popup = AddPopup<Popup_Feedback>(standIns, "UI/Popups/Feedback", pc, screens);
     commons->popupSpinWheel = AddClosed<KQ_SpinWheel>(standIns, "UI/Popups/SpinWheel", pc, screens);
     commons->popupGiftCard = AddClosed<KQ_GiftCard>(standIns, "UI/Popups/GiftCard", pc, screens);
-    commons->popupRemoveAds = standIns.Add<QZ_Popup_RemoveAds>(screens);
-    commons->popupSaveBundle = standIns.Add<QZ_Popup_Bundle>(screens);
-    commons->popupFestivePass = standIns.Add<QZ_FestivePass>(screens);
+    commons->popupRemoveAds = AddPopup<QZ_Popup_RemoveAds>(standIns, "UI/Popups/RemoveAds", pc, screens);
+    // The home screen's bundle offers open in place.
+    commons->popupSaveBundle = AddClosed<QZ_Popup_Bundle>(standIns, "UI/Popups/Bundle", pc, screens);
+    commons->popupFestivePass = AddClosed<QZ_FestivePass>(standIns, "UI/Popups/FestivePass", pc, screens);
     // The win confetti shoots from the view's corners, in front of the board.
     ke::Instantiate("UI/Popups/ConfettiWin");
     commons->popupDaily7 = AddPopup<QZ_Popup_Daily7>(standIns, "UI/Popups/Daily7", pc, screens);
