@@ -19,6 +19,7 @@
 #include "game/board/View_HardLevel.h"
 #include "game/board/View_TimerLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
+#include "game/data/QuestData.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_ShopManager.h"
 
@@ -75,7 +76,11 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     QZ_ShopManager* shop = standIns.Add<QZ_ShopManager>(screens);
     ke::ApplyConfig(shop, "QZ_ShopManager");
     commons->_shop = shop;
-    standIns.Add<QZ_QuestManager>(screens);
+    // The board opens in place; its root stays active so the set's countdown
+    // runs while the board is closed.
+    ke::GameObject* board = ke::Instantiate("UI/Popups/Quests", pc);
+    QZ_QuestManager* quests = standIns.Add<QZ_QuestManager>(board ? board : screens);
+    quests->_questsData = QuestData::LoadSets();
     // The level banners belong to the hub and outlive the level scenes; they
     // draw above the level's HUD.
     ke::GameObject* canvas = ke::GameObject::CreateUI("HubCanvas");
