@@ -443,7 +443,18 @@ bool PrefStore::SetFloat(std::string_view key, float value) {
 
 bool PrefStore::SetString(std::string_view key, std::string_view value) { return Write(key, std::string(value)); }
 
+void PrefStore::Tell(Change::Kind kind, bool done, std::string_view key, const Value* value) const {
+    if (!watcher_) return;
+    Change c;
+    c.kind = kind;
+    c.done = done;
+    c.key = key;
+    c.value = value;
+    watcher_(c);
+}
+
 bool PrefStore::Write(std::string_view key, Value value) {
+    Tell(Change::Kind::Set, false, key, &value);
     if (db_) {
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (const int* i = std::get_if<int>(&value))
@@ -463,14 +474,14 @@ bool PrefStore::Write(std::string_view key, Value value) {
         }
     }
     auto it = mirror_.find(key);
-    if (it != mirror_.end())
-        it->second = std::move(value);
-    else
-        mirror_.emplace(std::string(key), std::move(value));
+    if (it == mirror_.end()) it = mirror_.emplace(std::string(key), std::move(value)).first;
+    else it->second = std::move(value);
+    Tell(Change::Kind::Set, true, key, &it->second);
     return true;
 }
 
 bool PrefStore::DeleteKey(std::string_view key) {
+    Tell(Change::Kind::Delete, false, key, nullptr);
     if (db_) {
         sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         int rc = sqlite3_step(delete_);
@@ -483,10 +494,12 @@ bool PrefStore::DeleteKey(std::string_view key) {
     }
     auto it = mirror_.find(key);
     if (it != mirror_.end()) mirror_.erase(it);
+    Tell(Change::Kind::Delete, true, key, nullptr);
     return true;
 }
 
 bool PrefStore::DeleteAll() {
+    Tell(Change::Kind::DeleteAll, false, {}, nullptr);
     if (db_) {
         int rc = sqlite3_step(deleteAll_);
         sqlite3_reset(deleteAll_);
@@ -496,6 +509,7 @@ bool PrefStore::DeleteAll() {
         }
     }
     mirror_.clear();
+    Tell(Change::Kind::DeleteAll, true, {}, nullptr);
     return true;
 }
 

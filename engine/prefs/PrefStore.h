@@ -19,6 +19,22 @@ public:
     static constexpr const char* kFileName = "prefs.db";
     static constexpr int kSchemaVersion = 1;
 
+    using Value = std::variant<int, float, std::string>;
+
+    // One change of the store as a watcher hears it: first as it is asked of
+    // the database (done false), then once the database has taken it (done
+    // true). A write the database refused is heard only the first time, so a
+    // journal kept from these tells a lost write from one under way when the
+    // process died.
+    struct Change {
+        enum class Kind { Set, Delete, DeleteAll };
+        Kind kind = Kind::Set;
+        bool done = false;
+        std::string_view key;         // empty for DeleteAll
+        const Value* value = nullptr;  // Set only
+    };
+    using Watcher = std::function<void(const Change&)>;
+
     // Until opened, the store keeps values in memory only.
     PrefStore();
     ~PrefStore();
@@ -61,8 +77,11 @@ public:
     // Runs SQLite's full integrity check on the open database.
     bool CheckIntegrity();
 
+    // One watcher at a time; an empty one stops the telling. It must not
+    // write to this store.
+    void SetWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
+
 private:
-    using Value = std::variant<int, float, std::string>;
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
@@ -81,6 +100,7 @@ private:
     bool LoadMirror();
     void CloseDatabase();
     bool Exec(const char* sql);
+    void Tell(Change::Kind kind, bool done, std::string_view key, const Value* value) const;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
@@ -90,6 +110,7 @@ private:
     Mirror mirror_;
     int lastCode_ = 0;
     std::string lastError_;
+    Watcher watcher_;
 };
 
 }  // namespace ke

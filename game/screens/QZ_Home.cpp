@@ -16,6 +16,7 @@
 #include "game/screens/QZ_FestivePass.h"
 #include "game/screens/QZ_Popup_Bundle.h"
 #include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_RateUsManager.h"
 #include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
@@ -39,6 +40,7 @@ void QZ_Home::Reflect(ke::TypeBuilder<QZ_Home>& t) {
         .Field("btnSaveBundle", &QZ_Home::btnSaveBundle)
         .Field("btnStarterBundle", &QZ_Home::btnStarterBundle)
         .Field("btnBasicBundle", &QZ_Home::btnBasicBundle)
+        .Field("btnChristmasBundle", &QZ_Home::btnChristmasBundle)
         .Method("Click_Play", &QZ_Home::Click_Play)
         .Method("Click_PlayWooden", &QZ_Home::Click_PlayWooden)
         .Method("Click_PlaySpcecial", &QZ_Home::Click_PlaySpcecial)
@@ -83,7 +85,9 @@ void SetShown(const ke::Ref<ke::Button>& button, bool shown) {
     if (ke::Button* b = button.Get()) b->gameObject()->SetActive(shown);
 }
 
-bool Owned(const ShopOffersItem& offer) { return QZ_StatsData::OneTimeBundle_Get(offer.sku_Id); }
+// An offer the catalogue check left out (no identifier) is never offered:
+// it has nothing to sell and no key to own it under.
+bool Owned(const ShopOffersItem& offer) { return offer.sku_Id.empty() || QZ_StatsData::OneTimeBundle_Get(offer.sku_Id); }
 
 // The saver pack that fits the player's level: none up to level 100.
 int SaverIndex() {
@@ -105,6 +109,7 @@ void QZ_Home::Show() {
     slide_.SetTarget(ke::Ref<ke::Object>(this));
     slide_.OnComplete([this] {
         SetUI();
+        if (QZ_RateUsManager* rateUs = QZ_RateUsManager::instance.Get()) rateUs->CheckAndShowRateUsPopup();
         FlyInBankedCoins();
     });
 }
@@ -144,6 +149,7 @@ void QZ_Home::SetUI() {
     SetWifiIndicator();
     CheckSaveBundle();
     if (const ShopData* data = Catalogue()) {
+        SetShown(btnChristmasBundle, !data->christmasBundle.sku_Id.empty() && !Owned(data->christmasBundle));
         int level = QZ_StatsData::_LevelOn();
         if (level > 2) {
             SetShown(btnBasicBundle, !Owned(data->basicBundle1));
@@ -238,13 +244,13 @@ void QZ_Home::CheckSaveBundle() {
 
 void QZ_Home::Click_SaleBundle() {
     const ShopData* data = Catalogue();
-    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data)
+    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data && !data->basicBundle1.sku_Id.empty())
         popup->ShowBundle(data->basicBundle1, "STARTER PACK", "x3", false, true);
 }
 
 void QZ_Home::Click_StarterBundle() {
     const ShopData* data = Catalogue();
-    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data)
+    if (QZ_Popup_Bundle* popup = BundlePopup(); popup && data && !data->starterBundle1.sku_Id.empty())
         popup->ShowBundle(data->starterBundle1, "PRO BUNDLE", "x5", true, false);
 }
 
@@ -260,7 +266,9 @@ void QZ_Home::Click_SaveBundle() {
 void QZ_Home::Click_ChristmasBundle() {
     const ShopData* data = Catalogue();
     QZ_Commons* hub = Hub();
-    if (QZ_FestivePass* pass = hub ? hub->popupFestivePass.Get() : nullptr; pass && data) pass->Show(data->christmasBundle);
+    // The pass is one-time: once owned it is not offered again.
+    if (!data || Owned(data->christmasBundle)) return;
+    if (QZ_FestivePass* pass = hub ? hub->popupFestivePass.Get() : nullptr) pass->Show(data->christmasBundle);
 }
 
 void QZ_Home::Click_RemoveAds() {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <algorithm>
 #include <cctype>
@@ -105,6 +106,42 @@ TEST_F(PrefStoreTest, DeletesAndOverwritesReachTheFile) {
     store.Close();
     ASSERT_TRUE(store.Open(dataDir.path()));
     EXPECT_EQ(store.Count(), 0u);
+}
+
+// A watcher's record of one change: "+" asked, "=" taken, then kind, key and value.
+std::string Heard(const PrefStore::Change& c, const PrefStore& store) {
+    std::string line = c.done ? "=" : "+";
+    switch (c.kind) {
+        case PrefStore::Change::Kind::Set:
+            line += " set " + std::string(c.key) + " ";
+            if (const int* i = std::get_if<int>(c.value)) line += fmt::format("i{}", *i);
+            else if (const float* f = std::get_if<float>(c.value)) line += fmt::format("f{}", *f);
+            else line += "s" + std::get<std::string>(*c.value);
+            // Once taken, a read already gives the new value.
+            if (c.done) line += store.HasKey(c.key) ? "" : " (unread)";
+            break;
+        case PrefStore::Change::Kind::Delete: line += " delete " + std::string(c.key); break;
+        case PrefStore::Change::Kind::DeleteAll: line += " delete all"; break;
+    }
+    return line;
+}
+
+TEST_F(PrefStoreTest, AWatcherHearsEachChangeAskedThenTakenInOrder) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dataDir.path()));
+    std::vector<std::string> heard;
+    store.SetWatcher([&](const PrefStore::Change& c) { heard.push_back(Heard(c, store)); });
+    store.SetInt("coins", 10);
+    store.SetFloat("volume", 0.5f);
+    store.SetString("coins", "ten");
+    EXPECT_FALSE(store.SetFloat("bad", std::nanf("")));  // refused before the database: nothing to hear
+    store.DeleteKey("volume");
+    store.DeleteAll();
+    store.SetWatcher({});
+    store.SetInt("quiet", 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"+ set coins i10", "= set coins i10", "+ set volume f0.5", "= set volume f0.5",
+                                               "+ set coins sten", "= set coins sten", "+ delete volume", "= delete volume",
+                                               "+ delete all", "= delete all"}));
 }
 
 TEST_F(PrefStoreTest, FlushPutsEveryValueIntoTheDatabaseFileItself) {
