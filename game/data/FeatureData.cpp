@@ -22,6 +22,9 @@ FeatureData FeatureData::Load(std::string_view path) {
                 if (ok && (!RecordReader::IsNamed(item._cover) || !RecordReader::IsNamed(item._type))) {
                     reader.Problem(where + ": names no obstacle");
                     ok = false;
+                } else if (ok && item.at_Level < 1) {
+                    reader.Problem(fmt::format("{}.at_Level: {} is below level 1", where, item.at_Level));
+                    ok = false;
                 } else if (ok && item.at_Level < lastLevel) {
                     // The unlock checks walk the list in order: a step back would announce out of turn.
                     reader.Problem(fmt::format("{}.at_Level: {} comes before level {}", where, item.at_Level, lastLevel));
