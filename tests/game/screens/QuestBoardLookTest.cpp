@@ -59,7 +59,7 @@ protected:
 
 TEST_F(QuestBoardLookTest, AnEarnedQuestShowsItsGreenClaimButtonAndTheOthersTheirBars) {
     StepFrames(1);
-    QZ_StatsData::_LevelOn(5);
+    QZ_StatsData::_LevelOn(4);
     QZ_QuestManager* quests = QZ_QuestManager::instance.Get();
     ASSERT_TRUE(quests && QZ_QuestManager::_dataSet);
     for (int i = 0; i < 3; ++i) quests->UpdateProgress(QUEST_TYPE::PLAY_LEVEL, 1, false, COLOR_TYPE::Aqua);

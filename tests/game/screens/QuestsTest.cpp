@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         clock = &engine->UseManualClock(kStart);
-        QZ_StatsData::_LevelOn(5);
+        QZ_StatsData::_LevelOn(4);
         button = ke::GameObject::Create("QuestButton");
         dot = ke::GameObject::Create("Dot", button->transform());
         dot->SetActive(false);
