@@ -117,8 +117,8 @@ public:
         const double start = e.UnscaledTime();
         auto now = [&] { return static_cast<float>(e.UnscaledTime() - start); };
         // The board sets itself up and the first toolbox comes in.
-        while (now() < 5.0f && !Active()) e.Step(opt_.step);
-        for (int i = 0; i < opt_.startDelaySteps; ++i) e.Step(opt_.step);
+        while (now() < 5.0f && !Active()) Step();
+        for (int i = 0; i < opt_.startDelaySteps; ++i) Step();
         if (auto* sm = kelvorn::QZ_ScrewsManager::instance.Get()) res.screws = static_cast<int>(sm->screwsList.size());
         if (auto* lm = kelvorn::QZ_LayersManager::instance.Get()) res.timed = lm->hasTimer;
         float lastProgress = now();
@@ -154,7 +154,7 @@ public:
             if (pick) {
                 Tap(pick);
                 ++res.taps;
-                for (int i = 0; i < opt_.pauseSteps; ++i) e.Step(opt_.step);
+                for (int i = 0; i < opt_.pauseSteps; ++i) Step();
                 if (pick->_clicked || pick->_cover == SCREW_COVER::ROPE) {
                     lastTap_ = now();
                     lastProgress = now();
@@ -163,7 +163,7 @@ public:
                     refused_[pick] = now();
                 }
             } else {
-                e.Step(opt_.step);
+                Step();
                 if (Moving()) lastProgress = now();
             }
         }
@@ -403,9 +403,9 @@ private:
 
     void TapAt(Vec2 screen) {
         Input::FeedPointerDown(0, screen);
-        Engine::Current().Step(opt_.step);
+        Step();
         Input::FeedPointerUp(0, screen);
-        Engine::Current().Step(opt_.step);
+        Step();
     }
 
     // A message box over the board (a challenge level's task) is answered as
@@ -415,18 +415,22 @@ private:
         auto* msg = kelvorn::Popup_Message::instance.Get();
         GameObject* box = msg ? msg->_parent.Get() : nullptr;
         if (!box || !box->activeInHierarchy()) return false;
-        Engine& e = Engine::Current();
         Transform* action = box->transform()->Find("Card/Action");
         const RectTransform* button = action ? action->AsRect() : nullptr;
         if (!button || std::fabs(box->transform()->position().x - PopupSlide::CentreX()) > 0.5f) {
-            e.Step(opt_.step);
+            Step();
             return true;
         }
         Vec3 corners[4];
         button->GetWorldCorners(corners);
         TapAt((corners[0].xy() + corners[2].xy()) * 0.5f);
-        for (int i = 0; i < 300 && box->activeInHierarchy(); ++i) e.Step(opt_.step);
+        for (int i = 0; i < 300 && box->activeInHierarchy(); ++i) Step();
         return true;
+    }
+
+    void Step() {
+        Engine::Current().Step(opt_.step);
+        if (opt_.afterStep) opt_.afterStep();
     }
 
     AutoPlayOptions opt_;

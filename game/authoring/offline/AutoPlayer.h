@@ -13,6 +13,7 @@
 // toolbox's colour and colours needed soon). It waits for a toolbox to come
 // in rather than parking, and for a panel it freed to fall before parking.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct AutoPlayOptions {
     int maxTaps = -1;  // stop after this many taps (a board in play), -1: play on
     int startDelaySteps = 0;  // steps it waits before its first tap, once the first box is in
     int pauseSteps = 0;       // steps it waits after each tap before it looks again
+    // Called after every step it makes: a caller that draws each frame.
+    std::function<void()> afterStep;
 };
 
 // Plays the level scene that is loaded now, on the current engine, until it
