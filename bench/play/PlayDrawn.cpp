@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         kelvorn::AutoPlayOptions options;
         options.step = 1.0f / 60.0f;
         if (seconds > 0) options.limitSeconds = seconds;
-        options.afterStep = [&] {
+        options.afterFrame = [&] {
             if (window) SDL_PumpEvents();
             ke::RenderFrame(ctx);
             device->Present();

@@ -306,10 +306,104 @@ void MakeInfinity(SpriteRegistry& r) {
     Add(r, "infinity", cv);
 }
 
+// The roadmap's step markers: a glossy hexagon badge, pointy at top and
+// bottom, in the colour of the step's state.
+void MakeHexa(SpriteRegistry& r, const char* name, Color light, Color dark, Color rim) {
+    Canvas cv(128, 128);
+    std::array<Vec2, 6> corners;
+    for (int i = 0; i < 6; ++i) {
+        float a = (90.0f + 60.0f * static_cast<float>(i)) * kDeg2Rad;
+        corners[static_cast<size_t>(i)] = Vec2{64 + 58 * std::cos(a), 64 - 58 * std::sin(a)};
+    }
+    auto hexa = [&](Vec2 p) { return Polygon(p, corners) - 4; };
+    auto face = [&](Vec2 p) { return hexa(p) + 9; };
+    Shadow(cv, hexa, {0, 4}, 5, 0.3f);
+    Rim(cv, hexa, 4, rim);
+    Fill(cv, hexa, Linear{{64, 8}, {64, 120}, dark, rim});
+    Fill(cv, face, Linear{{64, 16}, {64, 110}, light, dark});
+    Gloss(cv, face, {64, 40}, {34, 18}, 0.45f);
+    Add(r, name, cv);
+}
+
+// The unlit star of the rating row: the gold star's shape in the card's inset tones.
+void MakeStarBack(SpriteRegistry& r) {
+    Canvas cv(128, 128);
+    auto pts = StarPoints({64, 68}, 56, 25, 5);
+    auto star = [&](Vec2 p) { return Polygon(p, pts) - 3; };
+    Rim(cv, star, 4, Rgb(0xB8A585));
+    Fill(cv, star, Linear{{64, 14}, {64, 116}, Rgb(0xEFE4D0), Rgb(0xD9C9AC)});
+    Fill(cv, [&](Vec2 p) { return Intersect(star(p), -star(p + Vec2{0, 5})); }, Rgb(0xB8A585, 0.5f));
+    Add(r, "star_back", cv);
+}
+
+// --- settings row badges: a round coloured badge with a white glyph ----------------
+
+template <class Glyph>
+void Badge(SpriteRegistry& r, const char* name, int light, int dark, int rim, Glyph glyph) {
+    Canvas cv(128, 128);
+    auto disc = [](Vec2 p) { return Circle(p, {64, 64}, 58); };
+    Rim(cv, disc, 4, Rgb(rim));
+    Fill(cv, disc, Linear{{64, 6}, {64, 122}, Rgb(light), Rgb(dark)});
+    Gloss(cv, disc, {64, 34}, {40, 22}, 0.35f);
+    Shadow(cv, glyph, {0, 4}, 4, 0.25f);
+    Fill(cv, glyph, Grey(1));
+    Add(r, name, cv);
+}
+
+void MakeIconMusic(SpriteRegistry& r) {
+    Badge(r, "icon_music", 0xB98AFF, 0x7B45E6, 0x4A1E9A, [](Vec2 p) {
+        float heads = Union(Ellipse(p, {46, 88}, {14, 11}), Ellipse(p, {86, 80}, {14, 11}));
+        float stems = Union(Segment(p, {58, 86}, {58, 38}) - 4.5f, Segment(p, {98, 78}, {98, 30}) - 4.5f);
+        const std::array<Vec2, 4> beam{Vec2{54, 36}, Vec2{102, 26}, Vec2{102, 42}, Vec2{54, 52}};
+        return Union(Union(heads, stems), Polygon(p, beam));
+    });
+}
+
+void MakeIconSound(SpriteRegistry& r) {
+    Badge(r, "icon_sound", 0x6FB4FF, 0x2F74E0, 0x1B4F9E, [](Vec2 p) {
+        float box = Box(p, {38, 64}, {10, 14}, 3);
+        const std::array<Vec2, 4> cone{Vec2{44, 52}, Vec2{68, 32}, Vec2{68, 96}, Vec2{44, 76}};
+        float speaker = Union(box, Polygon(p, cone) - 1);
+        float right = 74 - p.x;  // the waves open to the right only
+        float w1 = Intersect(Outline(Circle(p, {66, 64}, 18), 8), right);
+        float w2 = Intersect(Outline(Circle(p, {66, 64}, 33), 8), right);
+        return Union(speaker, Union(w1, w2));
+    });
+}
+
+void MakeIconVibrate(SpriteRegistry& r) {
+    Badge(r, "icon_vibrate", 0xFFB347, 0xF07C12, 0x93400A, [](Vec2 p) {
+        float phone = Subtract(Box(p, {64, 64}, {19, 32}, 7), Box(p, {64, 61}, {12, 22}, 2));
+        float button = Circle(p, {64, 89}, 3);
+        auto zig = [&](float x, float dir) {
+            float d = 1e9f;
+            const float ys[] = {40, 52, 64, 76, 88};
+            for (int i = 0; i + 1 < 5; ++i)
+                d = Union(d, Segment(p, {x + (i % 2 ? dir * 6 : 0), ys[i]}, {x + (i % 2 ? 0 : dir * 6), ys[i + 1]}) - 3);
+            return d;
+        };
+        return Union(Union(phone, button), Union(zig(28, 1), zig(94, -1)));
+    });
+}
+
+void MakeIconBell(SpriteRegistry& r) {
+    Badge(r, "icon_bell", 0x6FDC7E, 0x2FA84A, 0x1C6B2C, [](Vec2 p) {
+        float dome = Union(Circle(p, {64, 56}, 24), Box(p, {64, 70}, {24, 12}));
+        const std::array<Vec2, 4> flare{Vec2{40, 68}, Vec2{88, 68}, Vec2{100, 86}, Vec2{28, 86}};
+        float body = Union(dome, Polygon(p, flare) - 2);
+        return Union(Union(body, Circle(p, {64, 96}, 8)), Circle(p, {64, 30}, 6));
+    });
+}
+
 }  // namespace
 
 void PaintIconSprites(SpriteRegistry& r) {
     r.AddLater("star_gold", MakeStarGold);
+    r.AddLater("star_back", MakeStarBack);
+    r.AddLater("icon_music", MakeIconMusic);
+    r.AddLater("icon_sound", MakeIconSound);
+    r.AddLater("icon_vibrate", MakeIconVibrate);
+    r.AddLater("icon_bell", MakeIconBell);
     r.AddLater("hand", MakeHand);
     r.AddLater("check", MakeCheck);
     r.AddLater("check_badge", MakeCheckBadge);
@@ -330,6 +424,9 @@ void PaintIconSprites(SpriteRegistry& r) {
     r.AddLater("snowflake", MakeSnowflake);
     r.AddLater("sparkle", MakeSparkle);
     r.AddLater("confetti", MakeConfetti);
+    r.AddLater("hexa_blue", [](SpriteRegistry& to) { MakeHexa(to, "hexa_blue", Rgb(0x7CC0FF), Rgb(0x3C86F0), Rgb(0x1B4F9E)); });
+    r.AddLater("hexa_green", [](SpriteRegistry& to) { MakeHexa(to, "hexa_green", Rgb(0x8EEA7A), Rgb(0x3DBA4E), Rgb(0x1C6B2C)); });
+    r.AddLater("hexa_yellow", [](SpriteRegistry& to) { MakeHexa(to, "hexa_yellow", Rgb(0xFFE680), Rgb(0xFFB020), Rgb(0xA35A00)); });
 }
 
 }  // namespace kelvorn::art

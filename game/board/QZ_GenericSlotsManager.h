@@ -29,6 +29,7 @@ public:
     // A screw whose place was taken on arrival and that found no other: it
     // waits for the next free place instead of being lost to the level.
     void AddStranded(QZ_ScrewController* screw);
+    const std::vector<ke::Ref<QZ_ScrewController>>& Stranded() const { return stranded_; }
     std::recursive_mutex& Lock() { return lock_; }
 
     static void Reflect(ke::TypeBuilder<QZ_GenericSlotsManager>& t);

@@ -13,6 +13,8 @@
 #include "game/screens/QZ_Popup_Daily7.h"
 #include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_Settings.h"
+#include "game/screens/Popup_Feedback.h"
+#include "game/screens/QZ_RateUsManager.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PopupSlide.h"
@@ -20,6 +22,8 @@
 #include "game/board/View_TimerLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
 #include "game/screens/QZ_QuestManager.h"
+#include "game/screens/QZ_RewardRoadmap.h"
+#include "game/screens/QZ_ShopItem.h"
 #include "game/screens/QZ_ShopManager.h"
 
 namespace kelvorn {
@@ -44,6 +48,29 @@ T* AddClosed(const StandIns& standIns, const char* path, ke::Transform* canvas, 
     go->SetActive(false);
     return popup;
 }
+
+// The shop draws above the level-end popups (the defeat popup sends the
+// player there) and below the message box and the toasts. Its cards are
+// counted before the catalogue check, which leaves out what they cannot show.
+QZ_ShopManager* BuildShop(const StandIns& standIns, ke::GameObject* fallback) {
+    ke::GameObject* canvas = ke::GameObject::CreateUI("ShopCanvas");
+    canvas->AddComponent<ke::Canvas>()->sortingOrder = 70;
+    ke::GameObject* go = ke::Instantiate("UI/Popups/Shop", canvas->transform());
+    // Without its screen the shop still holds the catalogue, on an object of
+    // its own that opening and closing may switch.
+    if (!go) go = ke::GameObject::Create("Shop", fallback->transform());
+    QZ_ShopManager* shop = standIns.Add<QZ_ShopManager>(go);
+    shop->FindCards();
+    ke::ApplyConfig(shop, "QZ_ShopManager");
+    shop->CheckCatalogue();
+    // The shop's opening leaves the gem cards alone: they are drawn here,
+    // once, from the catalogue's gem list.
+    if (const ShopData* data = shop->shopData.get())
+        for (size_t i = 0; i < data->gemItems.size() && i < shop->gemItems.size(); ++i)
+            if (QZ_ShopItem* card = shop->gemItems[i].Get()) card->SetData(data->gemItems[i]);
+    go->SetActive(false);
+    return shop;
+}
 }  // namespace
 
 QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
@@ -63,20 +90,32 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupRestart = AddPopup<QZ_Popup_Restart>(standIns, "UI/Popups/Restart", pc, screens);
     commons->popupBack = AddPopup<QZ_Popup_Back>(standIns, "UI/Popups/Back", pc, screens);
     commons->popupNewFeature = AddPopup<QZ_Popup_NewFeature>(standIns, "UI/Popups/NewFeature", pc, screens);
-    commons->popupSettings = standIns.Add<QZ_Popup_Settings>(screens);
+    commons->popupSettings = AddPopup<QZ_Popup_Settings>(standIns, "UI/Popups/Settings", pc, screens);
+    // The rating prompt counts from the first frame of the launch; it asks
+    // through the star popup, which waits with the others.
+    QZ_RateUsManager* rateUs = standIns.Add<QZ_RateUsManager>(ke::GameObject::Create("QZ_RateUsManager"));
+    rateUs->_popup = AddPopup<Popup_Feedback>(standIns, "UI/Popups/Feedback", pc, screens);
     commons->popupSpinWheel = AddClosed<KQ_SpinWheel>(standIns, "UI/Popups/SpinWheel", pc, screens);
     commons->popupGiftCard = AddClosed<KQ_GiftCard>(standIns, "UI/Popups/GiftCard", pc, screens);
-    commons->popupRemoveAds = standIns.Add<QZ_Popup_RemoveAds>(screens);
-    commons->popupSaveBundle = standIns.Add<QZ_Popup_Bundle>(screens);
-    commons->popupFestivePass = standIns.Add<QZ_FestivePass>(screens);
+    commons->popupRemoveAds = AddPopup<QZ_Popup_RemoveAds>(standIns, "UI/Popups/RemoveAds", pc, screens);
+    // The home screen's bundle offers open in place.
+    commons->popupSaveBundle = AddClosed<QZ_Popup_Bundle>(standIns, "UI/Popups/Bundle", pc, screens);
+    commons->popupFestivePass = AddClosed<QZ_FestivePass>(standIns, "UI/Popups/FestivePass", pc, screens);
     // The win confetti shoots from the view's corners, in front of the board.
     ke::Instantiate("UI/Popups/ConfettiWin");
     commons->popupDaily7 = AddPopup<QZ_Popup_Daily7>(standIns, "UI/Popups/Daily7", pc, screens);
-    QZ_ShopManager* shop = standIns.Add<QZ_ShopManager>(screens);
-    ke::ApplyConfig(shop, "QZ_ShopManager");
-    shop->CheckCatalogue();
-    commons->_shop = shop;
+    commons->_shop = BuildShop(standIns, screens);
     standIns.Add<QZ_QuestManager>(screens);
+    // The roadmap opens in place above the level-end popups, since the
+    // victory's message box opens it over them.
+    ke::GameObject* roadmapScreen = ke::Instantiate(QZ_RewardRoadmap::kTemplate, pc);
+    QZ_RewardRoadmap* roadmap = standIns.Add<QZ_RewardRoadmap>(roadmapScreen ? roadmapScreen : screens);
+    ke::ApplyConfig(roadmap, "QZ_RewardRoadmap");
+    roadmap->_dataSet = RoadMap_Data::Load();
+    if (roadmapScreen) {
+        roadmap->BindScreen(roadmapScreen);
+        roadmapScreen->SetActive(false);
+    }
     // The level banners belong to the hub and outlive the level scenes; they
     // draw above the level's HUD.
     ke::GameObject* canvas = ke::GameObject::CreateUI("HubCanvas");

@@ -16,6 +16,7 @@
 #include "game/screens/QZ_FestivePass.h"
 #include "game/screens/QZ_Popup_Bundle.h"
 #include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_RateUsManager.h"
 #include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
@@ -39,6 +40,7 @@ void QZ_Home::Reflect(ke::TypeBuilder<QZ_Home>& t) {
         .Field("btnSaveBundle", &QZ_Home::btnSaveBundle)
         .Field("btnStarterBundle", &QZ_Home::btnStarterBundle)
         .Field("btnBasicBundle", &QZ_Home::btnBasicBundle)
+        .Field("btnChristmasBundle", &QZ_Home::btnChristmasBundle)
         .Method("Click_Play", &QZ_Home::Click_Play)
         .Method("Click_PlayWooden", &QZ_Home::Click_PlayWooden)
         .Method("Click_PlaySpcecial", &QZ_Home::Click_PlaySpcecial)
@@ -107,6 +109,7 @@ void QZ_Home::Show() {
     slide_.SetTarget(ke::Ref<ke::Object>(this));
     slide_.OnComplete([this] {
         SetUI();
+        if (QZ_RateUsManager* rateUs = QZ_RateUsManager::instance.Get()) rateUs->CheckAndShowRateUsPopup();
         FlyInBankedCoins();
     });
 }
@@ -146,6 +149,7 @@ void QZ_Home::SetUI() {
     SetWifiIndicator();
     CheckSaveBundle();
     if (const ShopData* data = Catalogue()) {
+        SetShown(btnChristmasBundle, !data->christmasBundle.sku_Id.empty() && !Owned(data->christmasBundle));
         int level = QZ_StatsData::_LevelOn();
         if (level > 2) {
             SetShown(btnBasicBundle, !Owned(data->basicBundle1));
@@ -262,7 +266,9 @@ void QZ_Home::Click_SaveBundle() {
 void QZ_Home::Click_ChristmasBundle() {
     const ShopData* data = Catalogue();
     QZ_Commons* hub = Hub();
-    if (QZ_FestivePass* pass = hub ? hub->popupFestivePass.Get() : nullptr; pass && data) pass->Show(data->christmasBundle);
+    // The pass is one-time: once owned it is not offered again.
+    if (!data || Owned(data->christmasBundle)) return;
+    if (QZ_FestivePass* pass = hub ? hub->popupFestivePass.Get() : nullptr) pass->Show(data->christmasBundle);
 }
 
 void QZ_Home::Click_RemoveAds() {

@@ -23,6 +23,8 @@ public:
     ke::Ref<ke::Button> btnSaveBundle;
     ke::Ref<ke::Button> btnStarterBundle;
     ke::Ref<ke::Button> btnBasicBundle;
+    // The festive pass, a one-time bundle: shown until it is owned.
+    ke::Ref<ke::Button> btnChristmasBundle;
 
     void Show();
     void Hide();

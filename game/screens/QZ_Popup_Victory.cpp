@@ -11,6 +11,7 @@
 #include "game/screens/PopupParts.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_QuestManager.h"
+#include "game/screens/QZ_RateUsManager.h"
 #include "game/screens/QZ_SceneManager.h"
 #include "game/services/Ads_Rewarded.h"
 #include "game/services/QZ_AdsManager.h"
@@ -91,6 +92,7 @@ void QZ_Popup_Victory::Show() {
             const float seconds = QZ_InGameTimer::instance ? QZ_InGameTimer::instance->stopwatchElapsedTime : 0.0f;
             if (ke::Text* t = p->_txtCompletedIn.Get()) t->text = fmt::format("Completed in {:.2f} seconds", seconds);
         });
+    if (QZ_RateUsManager* rateUs = QZ_RateUsManager::instance.Get()) rateUs->IncrementLevelsCompleted();
     QZ_StatsData::_Win_Streak(QZ_StatsData::_Win_Streak() + 1);
 }
 

@@ -2,7 +2,9 @@
 
 #include "game/core/QZ_HapticsManager.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/Popup_Feedback.h"
 #include "game/screens/QZ_Popup_Settings.h"
+#include "game/screens/QZ_RateUsManager.h"
 
 namespace kelvorn {
 
@@ -33,7 +35,9 @@ void QZ_SubMenu::Click_Settings() {
 }
 
 void QZ_SubMenu::Click_Review() {
-    // The feedback form belongs to the rate-us manager, which comes with the settings screens.
+    // Asked for by the player: no counter moves, and the menu stays open behind it.
+    if (QZ_RateUsManager* rateUs = QZ_RateUsManager::instance.Get())
+        if (Popup_Feedback* popup = rateUs->_popup.Get()) popup->Show();
     PlayTap();
 }
 

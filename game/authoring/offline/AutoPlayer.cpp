@@ -150,11 +150,14 @@ public:
                 continue;
             }
             t_ = now();
-            QZ_ScrewController* pick = Choose();
-            if (pick) {
-                Tap(pick);
+            if (QZ_ScrewController* choice = Choose()) {
+                // The board may go during the tap's frames (a restart, a leave, a blast).
+                Ref<QZ_ScrewController> picked = choice;
+                Tap(choice);
                 ++res.taps;
                 for (int i = 0; i < opt_.pauseSteps; ++i) Step();
+                QZ_ScrewController* pick = picked.Get();
+                if (!pick) continue;
                 if (pick->_clicked || pick->_cover == SCREW_COVER::ROPE) {
                     lastTap_ = now();
                     lastProgress = now();
@@ -395,6 +398,11 @@ private:
         return best ? best->screw : nullptr;
     }
 
+    void Step() {
+        Engine::Current().Step(opt_.step);
+        if (opt_.afterFrame) opt_.afterFrame();
+    }
+
     void Tap(QZ_ScrewController* s) {
         Camera* cam = Camera::main();
         Vec3 p = cam->WorldToScreenPoint(s->transform()->position());
@@ -426,11 +434,6 @@ private:
         TapAt((corners[0].xy() + corners[2].xy()) * 0.5f);
         for (int i = 0; i < 300 && box->activeInHierarchy(); ++i) Step();
         return true;
-    }
-
-    void Step() {
-        Engine::Current().Step(opt_.step);
-        if (opt_.afterStep) opt_.afterStep();
     }
 
     AutoPlayOptions opt_;

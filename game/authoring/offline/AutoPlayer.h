@@ -41,8 +41,7 @@ struct AutoPlayOptions {
     int maxTaps = -1;  // stop after this many taps (a board in play), -1: play on
     int startDelaySteps = 0;  // steps it waits before its first tap, once the first box is in
     int pauseSteps = 0;       // steps it waits after each tap before it looks again
-    // Called after every step it makes: a caller that draws each frame.
-    std::function<void()> afterStep;
+    std::function<void()> afterFrame;  // called after every frame it steps
 };
 
 // Plays the level scene that is loaded now, on the current engine, until it
