@@ -19,7 +19,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -266,10 +269,32 @@ template <class F>
 struct FieldIO<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
     static constexpr bool kPlainValue = true;
     static void Read(const Json& j, F& v, ReadContext& ctx) {
-        if (j.is_number_integer()) v = static_cast<F>(j.get<long long>());
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-            v = static_cast<F>(j.get<double>());
-        else ctx.Fail("expected a whole number, found " + detail::JsonKind(j));
+        using Limits = std::numeric_limits<F>;
+        bool fits = false;
+        if (j.is_number_unsigned()) {
+            unsigned long long n = j.get<unsigned long long>();
+            fits = std::in_range<F>(n);
+            if (fits) v = static_cast<F>(n);
+        } else if (j.is_number_integer()) {
+            long long n = j.get<long long>();
+            fits = std::in_range<F>(n);
+            if (fits) v = static_cast<F>(n);
+        } else if (j.is_number_float()) {
+            double d = j.get<double>();
+            if (d != std::trunc(d)) {
+                ctx.Fail("expected a whole number, found " + detail::JsonKind(j));
+                return;
+            }
+            // Bounds compared as doubles first: casting a value beyond the type is undefined.
+            const double top = std::ldexp(1.0, Limits::digits);  // one past the largest value
+            fits = d < top && (Limits::is_signed ? d >= -top : d >= 0.0);
+            if (fits) v = static_cast<F>(d);
+        } else {
+            ctx.Fail("expected a whole number, found " + detail::JsonKind(j));
+            return;
+        }
+        if (!fits)
+            ctx.Fail(fmt::format("{} lies outside the whole numbers from {} to {}", j.dump(), +Limits::min(), +Limits::max()));
     }
     static Json Write(F v, WriteContext&) { return v; }
 };

@@ -44,7 +44,30 @@ void AnimatorState::Reflect(TypeBuilder<AnimatorState>& b) {
         .Field("length", &AnimatorState::length)
         .Field("loop", &AnimatorState::loop)
         .Field("speed", &AnimatorState::speed)
-        .Field("tracks", &AnimatorState::tracks);
+        .Field("tracks", &AnimatorState::tracks)
+        .Field("behaviours", &AnimatorState::behaviours);
+}
+
+namespace {
+std::vector<std::pair<std::string, StateMachineBehaviour::Factory>>& BehaviourFactories() {
+    static std::vector<std::pair<std::string, StateMachineBehaviour::Factory>> factories;
+    return factories;
+}
+}  // namespace
+
+void StateMachineBehaviour::Register(std::string name, Factory make) {
+    for (auto& [n, f] : BehaviourFactories())
+        if (n == name) {
+            f = std::move(make);
+            return;
+        }
+    BehaviourFactories().emplace_back(std::move(name), std::move(make));
+}
+
+std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(std::string_view name) {
+    for (auto& [n, f] : BehaviourFactories())
+        if (n == name) return f();
+    return nullptr;
 }
 
 float AnimatorState::Duration() const {
@@ -148,19 +171,49 @@ void Animator::Play(std::string_view state) {
 void Animator::Stop() {
     if (current_ < 0) return;
     std::string left = currentState();
+    Leave(left);
+}
+
+// The state's behaviours hear first, then the listeners of stateExited.
+void Animator::Leave(const std::string& left) {
+    const int index = current_;
     current_ = -1;
+    Ref<Animator> self(this);
+    for (auto& b : BehavioursOf(index)) {
+        b->OnStateExit(*this, states[static_cast<size_t>(index)]);
+        if (!self) return;
+    }
     stateExited.Invoke(left);
+}
+
+std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::BehavioursOf(int index) {
+    const size_t i = static_cast<size_t>(index);
+    if (behaviours_.size() < states.size()) {
+        behaviours_.resize(states.size());
+        behavioursMade_.resize(states.size(), false);
+    }
+    if (!behavioursMade_[i]) {
+        behavioursMade_[i] = true;
+        for (const std::string& name : states[i].behaviours) {
+            if (auto b = StateMachineBehaviour::Create(name))
+                behaviours_[i].push_back(std::move(b));
+            else
+                Log::Warn("render: the animator of '{}' has no behaviour \"{}\" for state \"{}\"", this->name(), name,
+                          states[i].name);
+        }
+    }
+    return behaviours_[i];
 }
 
 void Animator::PlayByName(const std::string& state) { Play(state); }
 
 void Animator::Enter(int index) {
+    Ref<Animator> self(this);
     if (current_ >= 0) {
         std::string left = currentState();
-        current_ = -1;
-        stateExited.Invoke(left);
+        Leave(left);
         // A listener may have entered another state already.
-        if (current_ >= 0 || IsDestroyed()) return;
+        if (!self || current_ >= 0 || IsDestroyed()) return;
     }
     current_ = index;
     time_ = 0;
@@ -169,6 +222,10 @@ void Animator::Enter(int index) {
     targets_.assign(n, {});
     resolved_.assign(n, false);
     Sample(0);
+    for (auto& b : BehavioursOf(index)) {
+        b->OnStateEnter(*this, states[static_cast<size_t>(index)]);
+        if (!self || current_ != index) return;
+    }
 }
 
 void Animator::Start() {

@@ -19,6 +19,8 @@
 //                    "parameter": "isOpen" (empty: none), "value": true,
 //                    "hasExitTime": false (true: only once "from" has played through)}]
 //   "stateExited": [{"ref": "", "component": "Type", "method": "Name"}]  (gets the state's name)
+// A state may carry behaviours by registered name ("behaviours": ["Name"]):
+// each is told when its state is entered and when it is left.
 // Key values: localPosition 2 or 3 numbers (z kept with 2), localScale 1
 // (all axes), 2 or 3, localRotationZ 1 (degrees), color 3 or 4 (of the
 // object's SpriteRenderer), alpha 1.
@@ -27,6 +29,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +62,8 @@ struct AnimatorState {
     bool loop = false;
     float speed = 1;
     std::vector<AnimationTrack> tracks;
+    // Registered names of the behaviours the state carries.
+    std::vector<std::string> behaviours;
     // The time the state lasts (length, or the last key's time when 0).
     float Duration() const;
     static void Reflect(TypeBuilder<AnimatorState>& b);
@@ -78,6 +84,26 @@ struct AnimatorTransition {
     bool hasExitTime = false;
     static void Reflect(TypeBuilder<AnimatorTransition>& b);
 };
+
+class Animator;
+
+// What a state can carry: code that runs as the state is entered and left.
+// One instance per state of each animator, made when the state is first entered.
+class StateMachineBehaviour {
+public:
+    virtual ~StateMachineBehaviour() = default;
+    virtual void OnStateEnter(Animator&, const AnimatorState&) {}
+    virtual void OnStateExit(Animator&, const AnimatorState&) {}
+
+    using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+    static void Register(std::string name, Factory make);
+    // Null for a name nobody registered.
+    static std::unique_ptr<StateMachineBehaviour> Create(std::string_view name);
+};
+
+#define KE_REGISTER_STATE_BEHAVIOUR(T)                                                                    \
+    [[maybe_unused]] static const bool ke_state_behaviour_registered_##T =                                \
+        (::ke::StateMachineBehaviour::Register(#T, [] { return std::make_unique<T>(); }), true)
 
 class Animator : public Component {
 public:
@@ -128,6 +154,8 @@ private:
     AnimatorParameter* FindParameter(std::string_view name);
     const AnimatorParameter* FindParameter(std::string_view name) const;
     void Enter(int index);
+    void Leave(const std::string& left);
+    std::vector<std::unique_ptr<StateMachineBehaviour>>& BehavioursOf(int index);
     void Sample(float time);
     bool TryTransitions();
     Target& TargetOf(size_t track);
@@ -138,6 +166,8 @@ private:
     std::vector<Target> targets_;  // per track of the current state
     std::vector<bool> resolved_;
     std::vector<std::string> warned_;
+    std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;  // per state
+    std::vector<bool> behavioursMade_;
 };
 
 }  // namespace ke

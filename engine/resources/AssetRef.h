@@ -1,8 +1,15 @@
 #pragma once
 // A field that names a data record among the packaged resources
 // ("Data/Colours"); the record is loaded when the field is read.
+//
+// A record type may bring its own loader, `static T Load(std::string_view
+// path)`, that always gives a record: it falls back by its own rule (skips a
+// bad entry, keeps a built-in value) and logs its own line, so a fault in
+// that file costs only what the loader drops, never the fields beside it.
+#include <concepts>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Registry.h"
 #include "engine/resources/Resources.h"
@@ -31,6 +38,12 @@ struct FieldIO<AssetRef<T>> {
             return;
         }
         v.path = j.get<std::string>();
+        if constexpr (requires(std::string_view p) {
+                          { T::Load(p) } -> std::same_as<T>;
+                      }) {
+            v.asset = std::make_shared<const T>(T::Load(v.path));
+            return;
+        }
         v.asset = Resources::Load<T>(v.path);
         if (!v.asset) ctx.Fail("the resource '" + v.path + "' is missing or unreadable");
     }

@@ -306,6 +306,25 @@ void MakeInfinity(SpriteRegistry& r) {
     Add(r, "infinity", cv);
 }
 
+// The roadmap's step markers: a glossy hexagon badge, pointy at top and
+// bottom, in the colour of the step's state.
+void MakeHexa(SpriteRegistry& r, const char* name, Color light, Color dark, Color rim) {
+    Canvas cv(128, 128);
+    std::array<Vec2, 6> corners;
+    for (int i = 0; i < 6; ++i) {
+        float a = (90.0f + 60.0f * static_cast<float>(i)) * kDeg2Rad;
+        corners[static_cast<size_t>(i)] = Vec2{64 + 58 * std::cos(a), 64 - 58 * std::sin(a)};
+    }
+    auto hexa = [&](Vec2 p) { return Polygon(p, corners) - 4; };
+    auto face = [&](Vec2 p) { return hexa(p) + 9; };
+    Shadow(cv, hexa, {0, 4}, 5, 0.3f);
+    Rim(cv, hexa, 4, rim);
+    Fill(cv, hexa, Linear{{64, 8}, {64, 120}, dark, rim});
+    Fill(cv, face, Linear{{64, 16}, {64, 110}, light, dark});
+    Gloss(cv, face, {64, 40}, {34, 18}, 0.45f);
+    Add(r, name, cv);
+}
+
 // The unlit star of the rating row: the gold star's shape in the card's inset tones.
 void MakeStarBack(SpriteRegistry& r) {
     Canvas cv(128, 128);
@@ -405,6 +424,9 @@ void PaintIconSprites(SpriteRegistry& r) {
     r.AddLater("snowflake", MakeSnowflake);
     r.AddLater("sparkle", MakeSparkle);
     r.AddLater("confetti", MakeConfetti);
+    r.AddLater("hexa_blue", [](SpriteRegistry& to) { MakeHexa(to, "hexa_blue", Rgb(0x7CC0FF), Rgb(0x3C86F0), Rgb(0x1B4F9E)); });
+    r.AddLater("hexa_green", [](SpriteRegistry& to) { MakeHexa(to, "hexa_green", Rgb(0x8EEA7A), Rgb(0x3DBA4E), Rgb(0x1C6B2C)); });
+    r.AddLater("hexa_yellow", [](SpriteRegistry& to) { MakeHexa(to, "hexa_yellow", Rgb(0xFFE680), Rgb(0xFFB020), Rgb(0xA35A00)); });
 }
 
 }  // namespace kelvorn::art

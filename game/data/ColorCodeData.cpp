@@ -1,12 +1,55 @@
 #include "game/data/ColorCodeData.h"
 
+#include <fmt/format.h>
+
+#include "game/data/RecordReader.h"
+
 namespace kelvorn {
 
+ke::Color* ColorCodeData::Slot(int n) {
+    ke::Color* table[] = {&Color1,  &Color2,  &Color3,  &Color4,  &Color5,  &Color6,  &Color7,  &Color8,
+                          &Color9,  &Color10, &Color11, &Color12, &Color13, &Color14, &Color15, &Color16,
+                          &Color17, &Color18, &Color19, &Color20, &Color21, &Color22};
+    return n >= 1 && n <= kCount ? table[n - 1] : nullptr;
+}
+
 ke::Color ColorCodeData::Get(int n) const {
-    const ke::Color* table[] = {&Color1,  &Color2,  &Color3,  &Color4,  &Color5,  &Color6,  &Color7,  &Color8,
-                                &Color9,  &Color10, &Color11, &Color12, &Color13, &Color14, &Color15, &Color16,
-                                &Color17, &Color18, &Color19, &Color20, &Color21, &Color22};
-    return n >= 1 && n <= 22 ? *table[n - 1] : ke::Color::White();
+    const ke::Color* c = const_cast<ColorCodeData*>(this)->Slot(n);
+    return c ? *c : ke::Color::White();
+}
+
+ColorCodeData ColorCodeData::Load(std::string_view path) {
+    ColorCodeData data;
+    RecordReader reader(path);
+    if (const ke::Json* root = reader.Root()) {
+        for (auto it = root->begin(); it != root->end(); ++it)
+            if (!ke::RecordInfo<ColorCodeData>().FindField(it.key())) reader.Problem(it.key() + ": unknown field");
+        for (int n = 1; n <= kCount; ++n) {
+            std::string name = fmt::format("Color{}", n);
+            auto it = root->find(name);
+            if (it == root->end()) {
+                reader.Problem(name + ": missing");
+                continue;
+            }
+            ke::ReadContext ctx;
+            ctx.where = name;
+            ke::Color c;
+            ke::FieldIO<ke::Color>::Read(*it, c, ctx);
+            if (!ctx.ok) {
+                reader.Problem(ctx.error);
+                continue;
+            }
+            bool inRange = true;
+            for (float v : {c.r, c.g, c.b, c.a}) inRange = inRange && v >= 0.0f && v <= 1.0f;
+            if (!inRange) {
+                reader.Problem(name + ": a channel lies outside 0..1");
+                continue;
+            }
+            *data.Slot(n) = c;
+        }
+    }
+    reader.Report("colour table", "built-in colours stand in for what it lacks");
+    return data;
 }
 
 void ColorCodeData::Reflect(ke::TypeBuilder<ColorCodeData>& t) {

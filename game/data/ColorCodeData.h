@@ -1,6 +1,8 @@
 #pragma once
 // A colour table: 22 colours, for screws and toolboxes (by colour type) or
 // panels (by layer).
+#include <string_view>
+
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"
 
@@ -30,10 +32,21 @@ struct ColorCodeData {
     ke::Color Color21{1, 0.8f, 0.2f, 1};
     ke::Color Color22{0.1f, 0.9f, 0.9f, 1};
 
+    static constexpr int kCount = 22;
+
     // Colour number n (1..22); white outside.
     ke::Color Get(int n) const;
 
+    // A table from the resources. A colour the file leaves out or gives
+    // wrongly (not a colour, a channel outside 0..1) keeps its built-in value
+    // above, so every colour type still has a colour; one line names the
+    // file and the first such field.
+    static ColorCodeData Load(std::string_view path);
+
     static void Reflect(ke::TypeBuilder<ColorCodeData>& t);
+
+private:
+    ke::Color* Slot(int n);
 };
 
 }  // namespace kelvorn

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
+#include "game/data/RecordReader.h"
 
 namespace kelvorn {
 
@@ -20,9 +19,27 @@ bool DailyBonus7::Valid(std::string* problem) const {
 
 DailyBonus7 DailyBonus7::Load(std::string_view path) {
     DailyBonus7 data;
-    std::string problem = "unreadable";
-    if (!ke::Resources::LoadRecord(path, data) || !data.Valid(&problem)) {
-        ke::Log::Error("daily rewards {}: {}; the cards stay empty", path, problem);
+    RecordReader reader(path);
+    if (const ke::Json* root = reader.Root()) {
+        for (auto it = root->begin(); it != root->end(); ++it)
+            if (it.key() != "rewardItems") reader.Problem(it.key() + ": unknown field");
+        if (const ke::Json* list = reader.List("rewardItems")) {
+            for (size_t i = 0; i < list->size(); ++i) {
+                std::string where = fmt::format("rewardItems[{}]", i);
+                DailyRewardItem item;
+                if (!reader.ReadEntry((*list)[i], where, {"value", "type", "day"}, item)) continue;
+                if (item.value < 0) reader.Problem(fmt::format("{}.value: {} is negative", where, item.value));
+                else if (!RecordReader::IsNamed(item.type)) reader.Problem(where + ".type: names no reward kind");
+                else data.rewardItems.push_back(std::move(item));
+            }
+            std::string problem;
+            if (!reader.HasProblems() && !data.Valid(&problem)) reader.Problem(problem);
+        }
+    }
+    // The cards stand in card order for days 1 to 7: a card dropped would move
+    // every later day, so a record with any fault gives none.
+    if (reader.HasProblems()) {
+        reader.Report("daily rewards", "the cards stay empty");
         return {};
     }
     return data;

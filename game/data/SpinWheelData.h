@@ -13,8 +13,11 @@ struct SpinWheelData {
     std::vector<SpinWheel_Item> rewardItems;
 
     static constexpr std::string_view kPath = "Data/SpinWheelData";
-    // The shipped segments; an unreadable record logs one line and gives none,
-    // so the views stay unbound and the wheel cannot spin.
+    // The shipped segments; an unreadable or malformed record (a segment
+    // missing its index, value or kind, a field that does not read, a
+    // negative number, an unknown kind, no segment) logs one line naming the
+    // file and the field, and gives none, so the views stay unbound and the
+    // wheel cannot spin.
     static SpinWheelData Load(std::string_view path = kPath);
 
     static void Reflect(ke::TypeBuilder<SpinWheelData>& t) {

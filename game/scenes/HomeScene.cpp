@@ -13,6 +13,7 @@
 #include "game/screens/QZ_Home.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
+#include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SpriteBg.h"
 #include "game/screens/QZ_SubMenu.h"
 #include "game/services/ConnectionChecker.h"
@@ -115,6 +116,9 @@ void BuildHomeScene(ke::Scene&, const StandIns& standIns) {
     OnClick(h, "SafeArea/MenuRow/Shop", &QZ_Commons::Click_Shop);
     OnClick(h, "SafeArea/MenuRow/Quests", &QZ_Commons::Click_Quests);
     OnClick(h, "SafeArea/MenuRow/Roadmap", &QZ_Commons::Click_RoadMap);
+    // The roadmap button's dot tells of a step that pays at this level.
+    if (QZ_RewardRoadmap* roadmap = QZ_RewardRoadmap::instance.Get())
+        if (ke::Transform* dot = h ? h->transform()->Find("SafeArea/MenuRow/Roadmap/Dot") : nullptr) roadmap->_indicator = dot->gameObject();
     OnClick(h, "SafeArea/MenuRow/Spin", &QZ_Commons::Click_SpinWheel);
     OnClick(h, "SafeArea/MenuRow/Menu", &QZ_Commons::Click_Menu);
 }

@@ -22,6 +22,7 @@
 #include "game/board/View_TimerLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
 #include "game/screens/QZ_QuestManager.h"
+#include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_ShopItem.h"
 #include "game/screens/QZ_ShopManager.h"
 
@@ -105,6 +106,16 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     commons->popupDaily7 = AddPopup<QZ_Popup_Daily7>(standIns, "UI/Popups/Daily7", pc, screens);
     commons->_shop = BuildShop(standIns, screens);
     standIns.Add<QZ_QuestManager>(screens);
+    // The roadmap opens in place above the level-end popups, since the
+    // victory's message box opens it over them.
+    ke::GameObject* roadmapScreen = ke::Instantiate(QZ_RewardRoadmap::kTemplate, pc);
+    QZ_RewardRoadmap* roadmap = standIns.Add<QZ_RewardRoadmap>(roadmapScreen ? roadmapScreen : screens);
+    ke::ApplyConfig(roadmap, "QZ_RewardRoadmap");
+    roadmap->_dataSet = RoadMap_Data::Load();
+    if (roadmapScreen) {
+        roadmap->BindScreen(roadmapScreen);
+        roadmapScreen->SetActive(false);
+    }
     // The level banners belong to the hub and outlive the level scenes; they
     // draw above the level's HUD.
     ke::GameObject* canvas = ke::GameObject::CreateUI("HubCanvas");

@@ -56,6 +56,15 @@ TEST(RegistryTest, RecordRoundTripsThroughJson) {
     EXPECT_FLOAT_EQ(back.scale, 0.5f);
 }
 
+TEST(RegistryTest, WholeNumbersReadUpToTheEdgesOfTheirType) {
+    for (const char* json : {R"({"items":[{"count":2147483647}]})", R"({"items":[{"count":-2147483648}]})",
+                             R"({"items":[{"count":-2147483648.0}]})"}) {
+        Catalogue c;
+        ReadContext ctx;
+        EXPECT_TRUE(ReadRecord(Json::parse(json), c, ctx)) << json << ": " << ctx.error;
+    }
+}
+
 TEST(RegistryTest, BadValuesNameTheFieldThatIsWrong) {
     struct Case {
         const char* json;
@@ -67,6 +76,12 @@ TEST(RegistryTest, BadValuesNameTheFieldThatIsWrong) {
         {R"({"nope":1})", "nope: unknown field"},
         {R"({"tint":"#12"})", "tint: expected a colour"},
         {R"({"offset":[1]})", "offset: expected a list of 2 to 3 numbers"},
+        // Whole numbers the field cannot hold are refused, never wrapped or cast beyond the type.
+        {R"({"items":[{"count":1e300}]})", "items.count: 1e+300 lies outside the whole numbers"},
+        {R"({"items":[{"count":2147483648}]})", "items.count: 2147483648 lies outside"},
+        {R"({"items":[{"count":-2147483649}]})", "items.count: -2147483649 lies outside"},
+        {R"({"items":[{"count":18446744073709551615}]})", "items.count: 18446744073709551615 lies outside"},
+        {R"({"items":[{"count":2147483648.0}]})", "items.count: 2147483648.0 lies outside"},
     };
     for (const auto& c : cases) {
         Catalogue cat;

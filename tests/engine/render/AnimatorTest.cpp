@@ -104,7 +104,7 @@ TEST_F(AnimatorTest, BoolParameterFollowsTransitionsBothWays) {
 }
 
 TEST_F(AnimatorTest, TriggersAreConsumedAndUnknownStatesChangeNothing) {
-    animator->states.push_back({"Flash", 0.1f, false, 1, {}});
+    animator->states.push_back({"Flash", 0.1f, false, 1, {}, {}});
     animator->transitions.push_back({"Any", "Flash", "flash", true, false});
     StepFrames(1);
     animator->SetTrigger("flash");
@@ -158,6 +158,35 @@ TEST_F(AnimatorTest, ExitHookBoundInTheTemplate) {
     EXPECT_EQ(b->currentState(), "");
     StepFrames(6);
     EXPECT_EQ(b->currentState(), "Go");
+}
+
+// Records what its states tell it, in order, with the state's name.
+std::vector<std::string> gHeard;
+class HeardBehaviour : public StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorState& s) override { gHeard.push_back("enter " + s.name); }
+    void OnStateExit(Animator&, const AnimatorState& s) override { gHeard.push_back("exit " + s.name); }
+};
+KE_REGISTER_STATE_BEHAVIOUR(HeardBehaviour);
+
+TEST_F(AnimatorTest, AStatesBehavioursHearItEnteredAndLeftBeforeTheExitHook) {
+    gHeard.clear();
+    std::string error;
+    auto tpl = ObjectTemplate::Parse(Json::parse(R"({"format": 1, "root": {"name": "View",
+        "components": [{"type": "Animator", "fields": {"defaultState": "Close",
+            "states": [{"name": "Close", "length": 0.1, "behaviours": ["HeardBehaviour", "Nobody"]}, {"name": "Idle"}],
+            "transitions": [{"from": "Close", "to": "Idle", "hasExitTime": true}]}}]}})"),
+                                     "view", error);
+    ASSERT_NE(tpl, nullptr) << error;
+    Animator* a = Instantiate(*tpl)->GetComponent<Animator>();
+    a->stateExited.AddListener([](const std::string& s) { gHeard.push_back("hook " + s); });
+    StepFrames(1);
+    EXPECT_EQ(gHeard, std::vector<std::string>{"enter Close"});
+    StepFrames(10);
+    EXPECT_EQ(a->currentState(), "Idle");
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"enter Close", "exit Close", "hook Close"}));
+    a->Play("Idle");
+    EXPECT_EQ(gHeard.size(), 4u) << "a state without behaviours tells only the hook";
 }
 
 }  // namespace

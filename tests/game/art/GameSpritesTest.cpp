@@ -22,6 +22,7 @@ const Expected kSprites[] = {
     {"gift", 128, 128},           {"glow", 128, 128},
     {"gradient", 16, 128},        {"hammer", 128, 128},
     {"hand", 128, 128},           {"heart", 128, 128},           {"no_ads", 128, 128},
+    {"hexa_blue", 128, 128},      {"hexa_green", 128, 128},      {"hexa_yellow", 128, 128},
     {"ice", 128, 128},            {"key", 128, 128},
     {"lock", 128, 128},           {"panel", 160, 160},
     {"panel_shadow", 160, 160},   {"plus", 128, 128},

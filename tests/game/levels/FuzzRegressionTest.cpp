@@ -1,4 +1,4 @@
-// Every input the level fuzzer ever broke the game with (fuzz/regressions/,
+// Every input the level fuzzer ever broke the game with (fuzz/regressions/level/,
 // one file each, in the fuzzer's input format) is played again through the
 // same harness in the normal builds: the game survives it, and a file it
 // refuses costs one error line.

@@ -30,7 +30,10 @@ class WatchedVictory : public QZ_Popup_Victory {};
 
 class WatchedRoadmap : public QZ_RewardRoadmap {
 public:
-    void GetCurrentReward(int level) override { lastLevel = level; }
+    std::optional<RoadMap_Item> GetCurrentReward(int level) override {
+        lastLevel = level;
+        return std::nullopt;
+    }
     int lastLevel = 0;
 };
 

@@ -582,12 +582,13 @@ TEST_F(StartUpTest, AnUnknownSceneIsNotRecordedAndTheNextSwitchRuns) {
 }
 
 TEST_F(StartUpTest, TheMessageBoxOpensTheShopAndTheRoadmapThroughTheHub) {
-    standIns.Use<QZ_ShopManager, RecordedShop>();
+    standIns.Use<QZ_ShopManager, RecordedShop>().Use<QZ_RewardRoadmap, RecordedRoadmap>();
     QZ_StatsData::_LevelOn(7);
     Launch();
     auto* shop = dynamic_cast<RecordedShop*>(Hub()->_shop.Get());
     ASSERT_TRUE(shop);
-    auto* roadmap = ke::GameObject::Create("Roadmap")->AddComponent<RecordedRoadmap>();
+    auto* roadmap = dynamic_cast<RecordedRoadmap*>(QZ_RewardRoadmap::instance.Get());
+    ASSERT_TRUE(roadmap);
     Popup_Message* box = Popup_Message::instance.Get();
     box->ShowMessage("No Enengy", "Get more from Shop Now!", "Sure", MESSAGE_ACTIONS::SHOP);
     box->Click_Action();

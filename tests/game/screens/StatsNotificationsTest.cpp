@@ -27,7 +27,10 @@ public:
 };
 class RecordingRoadmap : public QZ_RewardRoadmap {
 public:
-    void GetCurrentReward(int level) override { g_calls.push_back("roadmap(" + std::to_string(level) + ")"); }
+    std::optional<RoadMap_Item> GetCurrentReward(int level) override {
+        g_calls.push_back("roadmap(" + std::to_string(level) + ")");
+        return std::nullopt;
+    }
 };
 class RecordingQuests : public QZ_QuestManager {
 public:
