@@ -17,6 +17,7 @@
 #include "game/data/ColorCodeData.h"
 #include "game/data/DailyBonus7.h"
 #include "game/data/FeatureData.h"
+#include "game/data/RoadMap_Data.h"
 #include "game/data/SpinWheelData.h"
 
 namespace kelvorn {
@@ -26,7 +27,8 @@ const std::vector<DataFuzzPathInfo>& DataFuzzPaths() {
     static const std::vector<DataFuzzPathInfo> paths = {
         {DataFuzzPath::Colours, "colours"},      {DataFuzzPath::Features, "features"},
         {DataFuzzPath::DailyRewards, "daily"},   {DataFuzzPath::SpinWheel, "wheel"},
-        {DataFuzzPath::Stamp, "stamp"},          {DataFuzzPath::Store, "store"},
+        {DataFuzzPath::RoadMap, "roadmap"},      {DataFuzzPath::Stamp, "stamp"},
+        {DataFuzzPath::Store, "store"},
     };
     return paths;
 }
@@ -123,6 +125,17 @@ std::string DataFuzzHarness::RunRecord(DataFuzzPath path, const std::string& byt
             for (const SpinWheel_Item& s : wheel.rewardItems)
                 if (s.value < 0 || s.index < 0) return "a wheel segment kept a negative number";
             gaveNothing = wheel.rewardItems.empty();
+            break;
+        }
+        case DataFuzzPath::RoadMap: {
+            RoadMap_Data roadmap = RoadMap_Data::Load(kRecordPath);
+            // Every step kept can be shown and paid, and no two share a claimed flag.
+            for (size_t i = 0; i < roadmap.rewardItems.size(); ++i) {
+                if (!RoadMap_Data::Problem(roadmap.rewardItems[i]).empty()) return "a faulty roadmap step was kept";
+                for (size_t k = 0; k < i; ++k)
+                    if (roadmap.rewardItems[k].SameRange(roadmap.rewardItems[i])) return "two roadmap steps share a range";
+            }
+            gaveNothing = roadmap.rewardItems.empty();
             break;
         }
         default: return "not a record path";

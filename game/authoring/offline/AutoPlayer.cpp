@@ -150,11 +150,14 @@ public:
                 continue;
             }
             t_ = now();
-            QZ_ScrewController* pick = Choose();
-            if (pick) {
-                Tap(pick);
+            if (QZ_ScrewController* choice = Choose()) {
+                // The board may go during the tap's frames (a restart, a leave, a blast).
+                Ref<QZ_ScrewController> picked = choice;
+                Tap(choice);
                 ++res.taps;
                 for (int i = 0; i < opt_.pauseSteps; ++i) Step();
+                QZ_ScrewController* pick = picked.Get();
+                if (!pick) continue;
                 if (pick->_clicked || pick->_cover == SCREW_COVER::ROPE) {
                     lastTap_ = now();
                     lastProgress = now();

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/board/QZ_GenericSlotsManager.h"
 #include "game/board/QZ_ScrewController.h"
 #include "game/board/QZ_ScrewsManager.h"
@@ -34,20 +37,39 @@ struct Pieces {
     std::vector<QZ_ToolBoxController*> boxes;
 };
 
+enum class Kind { Other, Screw, Place, Box };
+
+// What a component is, decided once per concrete type: a cast per
+// component per frame would cost more than the frame it checks.
+Kind KindOf(ke::Component* c) {
+    static std::unordered_map<const std::type_info*, Kind> known;
+    const std::type_info* type = &typeid(*c);
+    auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    Kind k = dynamic_cast<QZ_ScrewController*>(c)    ? Kind::Screw
+             : dynamic_cast<QZ_Slot*>(c)             ? Kind::Place
+             : dynamic_cast<QZ_ToolBoxController*>(c) ? Kind::Box
+                                                      : Kind::Other;
+    known.emplace(type, k);
+    return k;
+}
+
 Pieces Gather(const QZ_ScrewsManager* sm) {
     Pieces out;
     ke::Scene* scene = sm->gameObject()->scene();
     if (!scene) return out;
-    for (ke::GameObject* root : scene->GetRootGameObjects())
+    for (ke::GameObject* root : scene->GetRootGameObjects()) {
+        // The level's HUD canvas holds no piece of the board, and most of the scene's parts.
+        if (root->GetComponent<ke::Canvas>()) continue;
         for (ke::Component* c : root->GetComponentsInChildren<ke::Component>(true)) {
-            if (auto* s = dynamic_cast<QZ_ScrewController*>(c)) {
-                out.screws.push_back(s);
-            } else if (auto* p = dynamic_cast<QZ_Slot*>(c)) {
-                out.places.push_back(p);
-            } else if (auto* b = dynamic_cast<QZ_ToolBoxController*>(c)) {
-                out.boxes.push_back(b);
+            switch (KindOf(c)) {
+                case Kind::Screw: out.screws.push_back(static_cast<QZ_ScrewController*>(c)); break;
+                case Kind::Place: out.places.push_back(static_cast<QZ_Slot*>(c)); break;
+                case Kind::Box: out.boxes.push_back(static_cast<QZ_ToolBoxController*>(c)); break;
+                case Kind::Other: break;
             }
         }
+    }
     return out;
 }
 

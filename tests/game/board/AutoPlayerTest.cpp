@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/QZ_GenericSlotsManager.h"
+#include "game/board/QZ_ScrewController.h"
 #include "game/board/QZ_ToolBoxManager.h"
 #include "game/authoring/offline/AutoPlayer.h"
 #include "tests/support/BoardFixture.h"
@@ -42,6 +43,26 @@ TEST_F(AutoPlayerTest, ParksWhatCoversTheScrewsTheBoxWaitsFor) {
     kelvorn::AutoPlayResult r = kelvorn::PlayLoadedLevel();
     EXPECT_TRUE(r.won) << r.reason;
     EXPECT_EQ(r.taps, 9);
+}
+
+TEST_F(AutoPlayerTest, ABoardThatGoesDuringItsTapEndsTheMoveQuietly) {
+    WriteLevel(2, ke::test::NineScrewLevel());
+    LoadLevel(2);
+    // The press is down when every screw goes: the release finds nothing, and
+    // the tapped screw is gone by the time the player looks at it again.
+    bool gone = false;
+    kelvorn::AutoPlayOptions o;
+    o.maxTaps = 1;
+    o.limitSeconds = 1.0f;
+    o.afterFrame = [&] {
+        if (gone) return;
+        gone = true;
+        for (QZ_ScrewController* s : Screws()) ke::Destroy(s->gameObject());
+    };
+    kelvorn::AutoPlayResult r = kelvorn::PlayLoadedLevel(o);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(r.taps, 1);
+    EXPECT_FALSE(r.won);
 }
 
 }  // namespace

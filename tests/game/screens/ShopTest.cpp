@@ -433,14 +433,52 @@ TEST_F(ShopTest, ClosingTheShopInALevelShowsTheNewPowerUpStock) {
 }
 
 // A bundle that a home-screen offer of the same identifier already sold is
-// not sold again.
+// not sold again, after a restart as well.
 TEST_F(ShopTest, AnOwnedOneTimeBundleIsNotSoldAgain) {
     QZ_StatsData::OneTimeBundle_Set("test.bundle");
+    Relaunch();
     QZ_StatsData::_Coins(0);
     QZ_ShopBundle* card = OpenBundle(Bundle({Of(RESOURCE_TYPE::COIN, 100)}, Of(RESOURCE_TYPE::FREE, 0)));
     EXPECT_FALSE(card->gameObject()->activeSelf());
     card->Click_Action();
     EXPECT_EQ(QZ_StatsData::_Coins(), 0);
+}
+
+bool Shown(const ke::Ref<ke::Button>& b) { return b && b->gameObject()->activeSelf(); }
+
+// The home screen's bundles stay owned across a restart: their buttons are
+// gone at the next launch.
+TEST_F(ShopTest, OwnedHomeBundlesStayOwnedAfterARestart) {
+    QZ_StatsData::_LevelOn(20);
+    QZ_Home* home = QZ_Commons::instance->_menu_Home.Get();
+    home->SetUI();
+    ASSERT_TRUE(Shown(home->btnBasicBundle));
+    ASSERT_TRUE(Shown(home->btnStarterBundle));
+    QZ_StatsData::OneTimeBundle_Set(Shop()->shopData->basicBundle1.sku_Id);
+    Relaunch();
+    home = QZ_Commons::instance->_menu_Home.Get();
+    home->SetUI();
+    EXPECT_FALSE(Shown(home->btnBasicBundle));
+    EXPECT_TRUE(Shown(home->btnStarterBundle));
+}
+
+// An offer whose flag would land on another stored value (here the coins) is
+// left out when the catalogue is taken: the home screen does not offer it
+// and nothing can overwrite the balance through it.
+TEST_F(ShopTest, AnOfferWithACollidingKeyIsLeftOutAndNotOffered) {
+    QZ_StatsData::_LevelOn(20);
+    ShopData d = *Shop()->shopData.get();
+    d.basicBundle1.sku_Id = "_Coins";
+    d.dailyItems1[0].text_info = "_Gems";
+    const size_t daily = d.dailyItems1.size();
+    Shop()->shopData.asset = std::make_shared<const ShopData>(d);
+    Shop()->CheckCatalogue();
+    EXPECT_TRUE(Shop()->shopData->basicBundle1.sku_Id.empty());
+    EXPECT_EQ(Shop()->shopData->dailyItems1.size(), daily - 1);
+    QZ_Home* home = QZ_Commons::instance->_menu_Home.Get();
+    home->SetUI();
+    EXPECT_FALSE(Shown(home->btnBasicBundle));
+    EXPECT_TRUE(Shown(home->btnStarterBundle));
 }
 
 TEST_F(ShopTest, TheHubsShopButtonOpensTheShopAndItsCloseButtonClosesIt) {
