@@ -11,6 +11,8 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace ke {
@@ -100,6 +102,16 @@ bool UnfinishedFirstOpen(const fs::path& file) {
 
 void LogStartedAnew(const fs::path& file) {
     Log::Info("Preferences: {} was left empty by a start that did not finish; starting it anew", file.string());
+}
+
+// Whether an SQLite file's header says it may be read but not written (its
+// write version above 2: a later format, or damage).
+bool HeaderForbidsWriting(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
+           static_cast<unsigned char>(header[18]) > 2;
 }
 
 // SQLite's URI for opening `file` with the given query, the path escaped.
@@ -241,6 +253,13 @@ bool PrefStore::OpenExisting(const fs::path& file) {
     if (fs::file_size(file, ec) == 0 && !ec) {
         lastCode_ = SQLITE_NOTADB;
         lastError_ = "the file is empty";
+        return false;
+    }
+    if (HeaderForbidsWriting(file)) {
+        // SQLite would read such a file and refuse every write to it, so a
+        // run would keep nothing; our own files never say so: not a sound store.
+        lastCode_ = SQLITE_CORRUPT;
+        lastError_ = "its header forbids writing";
         return false;
     }
     if (!OpenFile(file, true)) return false;
