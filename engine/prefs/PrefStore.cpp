@@ -11,6 +11,8 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace ke {
@@ -96,6 +98,16 @@ bool UnfinishedFirstOpen(const fs::path& file) {
     const fs::path wal = WithSuffix(file, "-wal");
     if (!Exists(wal)) return true;
     return fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) == 0 && !ec;
+}
+
+// Whether an SQLite file's header says it may be read but not written (its
+// write version above 2: a later format, or damage).
+bool HeaderForbidsWriting(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
+           static_cast<unsigned char>(header[18]) > 2;
 }
 
 // SQLite's URI for opening `file` with the given query, the path escaped.
@@ -237,6 +249,13 @@ bool PrefStore::OpenExisting(const fs::path& file) {
     if (fs::file_size(file, ec) == 0 && !ec) {
         lastCode_ = SQLITE_NOTADB;
         lastError_ = "the file is empty";
+        return false;
+    }
+    if (HeaderForbidsWriting(file)) {
+        // SQLite would read such a file and refuse every write to it, so a
+        // run would keep nothing; our own files never say so: not a sound store.
+        lastCode_ = SQLITE_CORRUPT;
+        lastError_ = "its header forbids writing";
         return false;
     }
     if (!OpenFile(file, true)) return false;

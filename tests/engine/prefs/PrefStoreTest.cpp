@@ -261,6 +261,17 @@ const Damage kDamage[] = {
     {"a later schema version",
      [](const fs::path& db) { RunSqliteTool(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version=2;"); },
      true},
+    // Reads well, but SQLite refuses every write to it: nothing of a run would be kept.
+    {"a header that forbids writing",
+     [](const fs::path& db) {
+         // Closed cleanly, so that the header SQLite reads is the file's own.
+         RunSqliteTool(db, "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); "
+                           "INSERT INTO prefs VALUES(\"key1\", \"kept\"); PRAGMA user_version=1;");
+         std::string bytes = ReadFile(db);
+         bytes[18] = 14;  // the format's write version
+         WriteFile(db, bytes);
+     },
+     true},
 };
 
 TEST_F(PrefStoreTest, DamagedFileIsSetAsideWithItsCompanionsAndDefaultsRead) {
