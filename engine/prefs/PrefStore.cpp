@@ -245,9 +245,30 @@ bool PrefStore::OpenExisting(const fs::path& file) {
         lastError_ = "it may not be written";
         return false;
     }
-    if (!Validate() || !Configure() || !PrepareStatements() || !LoadMirror()) return false;
+    if (IsBlank()) {
+        // A first start killed after SQLite made the file (and switched it
+        // to WAL) but before the table was committed: nothing was ever
+        // stored in it, so it is finished here rather than set aside.
+        Log::Info("Preferences: {} was left without its table by a start that did not finish; making it now", file.string());
+        if (!Configure() || !CreateSchema() || !PrepareStatements() || !LoadMirror()) return false;
+    } else if (!Validate() || !Configure() || !PrepareStatements() || !LoadMirror()) {
+        return false;
+    }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return true;
+}
+
+bool PrefStore::IsBlank() {
+    auto single = [&](const char* sql, int& out) {
+        sqlite3_stmt* st = nullptr;
+        bool ok = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+        if (ok) out = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return ok;
+    };
+    int objects = -1, version = -1;
+    return single("SELECT count(*) FROM sqlite_master", objects) && objects == 0 && single("PRAGMA user_version", version) &&
+           version == 0;
 }
 
 bool PrefStore::OpenFile(const fs::path& file, bool mustExist) {

@@ -425,6 +425,36 @@ TEST_F(PrefStoreTest, AStoreThatCannotBeWrittenIsReadAndTheWritesStayInMemory) {
     }
 }
 
+TEST_F(PrefStoreTest, AFileLeftWithoutItsTableByAKilledFirstStartIsFinishedInPlace) {
+    // The kill came after SQLite made the file and switched it to WAL, before
+    // the table was committed: a database with nothing in it.
+    const bool haveTool = std::system("command -v sqlite3 >/dev/null 2>&1") == 0;
+    ASSERT_TRUE(haveTool) << "the sqlite3 tool (installed by scripts/setup) is missing";
+    for (bool withCompanions : {false, true}) {
+        SCOPED_TRACE(withCompanions ? "with a -wal of its header only and a -shm" : "alone");
+        test::TempDir dir;
+        const fs::path db = dir.path() / PrefStore::kFileName;
+        ASSERT_EQ(std::system(fmt::format("sqlite3 '{}' 'PRAGMA journal_mode=WAL;' >/dev/null", db.string()).c_str()), 0);
+        ASSERT_GT(fs::file_size(db), 0u);
+        if (withCompanions) {
+            WriteFile(fs::path(db.string() + "-wal"), std::string(32, '\0'));
+            WriteFile(fs::path(db.string() + "-shm"), "");
+        }
+        LogCapture log;
+        {
+            PrefStore store;
+            ASSERT_TRUE(store.Open(dir.path()));
+            EXPECT_EQ(store.Count(), 0u);
+            EXPECT_TRUE(store.SetInt("coins", 7));
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_TRUE(SetAside(dir.path()).empty());
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir.path()));
+        EXPECT_EQ(store.GetInt("coins"), 7);
+    }
+}
+
 TEST_F(PrefStoreTest, AnEmptyFileLeftByAKilledFirstStartIsSimplyCreatedAnew) {
     for (bool withCompanions : {false, true}) {
         SCOPED_TRACE(withCompanions ? "with empty -wal and -shm" : "alone");
