@@ -42,9 +42,8 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     // Opens (or creates) prefs.db in dataDir. A file that is not a sound
-    // store is moved aside and replaced by a fresh one; an empty one, or one
-    // SQLite made but the store never gave its table (a first start killed
-    // while creating it), is simply created anew. A sound file
+    // store is moved aside and replaced by a fresh one; an empty one (a first
+    // start killed while creating it) is simply created anew. A sound file
     // that cannot be written is read, and the writes of this run stay in
     // memory (one error line). Returns false when no file can take writes;
     // the store then runs in memory.
@@ -95,7 +94,8 @@ private:
     bool ReadWithoutWriting(const std::filesystem::path& file);
     bool OpenFile(const std::filesystem::path& file, bool mustExist);
     bool Validate();
-    // A database with nothing in it at all: no table, no schema version.
+    // No table, no schema version: made by a first start killed before its
+    // schema was committed, so nothing was ever stored in it.
     bool IsBlank();
     bool CreateSchema();
     bool Configure();
