@@ -28,6 +28,7 @@
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RateUsManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
+#include "game/screens/QZ_SceneManager.h"
 #include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_SubMenu.h"
 #include "game/services/ConnectionChecker.h"
@@ -70,6 +71,7 @@ public:
 QZ_Commons* Hub() { return QZ_Commons::instance.Get(); }
 Popup_Feedback* Feedback() { return QZ_RateUsManager::instance->_popup.Get(); }
 bool Open(ke::Component* c) { return c && c->gameObject()->activeSelf(); }
+const std::vector<std::string>& Loaded() { return QZ_SceneManager::instance->loadedScenes; }
 
 class HomeMenuTest : public ke::test::GameTest {
 protected:
@@ -131,6 +133,8 @@ struct ButtonCase {
     // A stand-in only where it costs nothing: one in the shop's place goes
     // without the catalogue the offer buttons read.
     bool recordShop = false;
+    // Far enough along for every button to show; a level start needs a level there is.
+    int level = 120;
 };
 
 template <class R>
@@ -154,6 +158,8 @@ const ButtonCase kButtons[] = {
      [] { return dynamic_cast<RecordedBundles*>(Hub()->popupSaveBundle.Get())->titles == std::vector<std::string>{"STARTER PACK"}; }},
     {"ProBundle", "StarterBundle", false,
      [] { return dynamic_cast<RecordedBundles*>(Hub()->popupSaveBundle.Get())->titles == std::vector<std::string>{"PRO BUNDLE"}; }},
+    {"Play", "Play", false, [] { return Loaded() == std::vector<std::string>{"Game"}; }, false, 7},
+    {"WoodenLevel", "Wooden", false, [] { return Loaded() == std::vector<std::string>{"GameWooden"}; }},
     {"Settings", "Settings", true, [] { return Open(Hub()->popupSettings.Get()); }},
     {"Feedback", "Review", true, [] { return Open(Feedback()); }},
 };
@@ -163,9 +169,8 @@ class HomeButtonTest : public HomeMenuTest, public ::testing::WithParamInterface
 TEST_P(HomeButtonTest, ATapOpensItsScreen) {
     const ButtonCase& c = GetParam();
     if (c.recordShop) standIns.Use<QZ_ShopManager, RecordedShop>();
-    // Far enough along for every button to show; the offers that open by
-    // themselves have had their turn.
-    QZ_StatsData::_LevelOn(120);
+    // The offers that open by themselves have had their turn.
+    QZ_StatsData::_LevelOn(c.level);
     QZ_StatsData::_SplLevelOn(1);
     BoolPrefs::SetBool("_SaleBundle1Shown", true);
     BoolPrefs::SetBool("_StarterShown", true);
