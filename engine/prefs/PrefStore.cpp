@@ -100,6 +100,10 @@ bool UnfinishedFirstOpen(const fs::path& file) {
     return fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) == 0 && !ec;
 }
 
+void LogStartedAnew(const fs::path& file) {
+    Log::Info("Preferences: {} was left empty by a start that did not finish; starting it anew", file.string());
+}
+
 // Whether an SQLite file's header says it may be read but not written (its
 // write version above 2: a later format, or damage).
 bool HeaderForbidsWriting(const fs::path& file) {
@@ -145,7 +149,7 @@ bool PrefStore::Open(const fs::path& dataDir) {
     if (UnfinishedFirstOpen(file)) {
         std::error_code rm;
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(WithSuffix(file, suffix), rm);
-        Log::Info("Preferences: {} was left empty by a start that did not finish; starting it anew", file.string());
+        LogStartedAnew(file);
     }
 
     if (!Exists(file)) {
@@ -264,9 +268,26 @@ bool PrefStore::OpenExisting(const fs::path& file) {
         lastError_ = "it may not be written";
         return false;
     }
-    if (!Validate() || !Configure() || !PrepareStatements() || !LoadMirror()) return false;
+    if (IsBlank()) {
+        LogStartedAnew(file);
+        if (!Configure() || !CreateSchema() || !PrepareStatements() || !LoadMirror()) return false;
+    } else if (!Validate() || !Configure() || !PrepareStatements() || !LoadMirror()) {
+        return false;
+    }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return true;
+}
+
+bool PrefStore::IsBlank() {
+    auto single = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        int value = -1;
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return value;
+    };
+    return single("SELECT count(*) FROM sqlite_master") == 0 && single("PRAGMA user_version") == 0;
 }
 
 bool PrefStore::OpenFile(const fs::path& file, bool mustExist) {
