@@ -14,8 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/BareBox2D.h"
+#include "bench/LargestLevel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
@@ -38,21 +41,6 @@ double CpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// The normal level with the most screw holes.
-int LargestLevel() {
-    int best = 1;
-    size_t most = 0;
-    for (int n = 1; n <= 100; ++n) {
-        std::ifstream f(ke::Resources::ResourcesFolder() / fmt::format("Ni/Ni{}.json", n));
-        if (!f) continue;
-        std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        size_t holes = 0;
-        for (size_t at = 0; (at = text.find("\"QZ_Slot\"", at)) != std::string::npos; ++at) ++holes;
-        if (holes > most) most = holes, best = n;
-    }
-    return best;
 }
 
 struct Busy {
@@ -112,18 +100,52 @@ int BusiestTap(int level) {
     return best;
 }
 
+// The floor below any game frame: an engine with nothing in it, one frame.
+double EmptyEngineFrameSeconds() {
+    ke::PrefStore store;
+    store.OpenInMemory();
+    ke::Prefs::Install(&store);
+    double total = 0;
+    constexpr int kFrames = 2000;
+    {
+        ke::Engine engine;
+        engine.Step(1.0f / 60.0f);
+        for (int i = 0; i < kFrames; ++i) {
+            double f0 = CpuSeconds();
+            engine.Step(1.0f / 60.0f);
+            total += CpuSeconds() - f0;
+        }
+    }
+    ke::Prefs::Install(nullptr);
+    return total / kFrames;
+}
+
 void BM_BusiestFrameOfTheLargestLevel(benchmark::State& state) {
     ke::Log::SetPrintLevel(ke::LogLevel::Error);
-    const int level = LargestLevel();
+    const int level = bench::LargestLevel();
     const int tap = BusiestTap(level);
+    const double emptyFrame = EmptyEngineFrameSeconds();
     constexpr int kFrames = 120;  // 2 s: the flights land, the box fills and leaves
     int screws = 0;
-    double worst = 0;
+    double worst = 0, bare = 0;
     Busy peak;
     for (auto _ : state) {
         Run run(level);
         for (int t = 0; t < tap; ++t) run.Tap();
         screws = static_cast<int>(kelvorn::QZ_ScrewsManager::instance->screwsList.size());
+        {
+            // The same bodies as they are at the tap, stepped by Box2D alone
+            // over the same 2 s at the engine's fixed step: the physics floor
+            // of these frames, per frame.
+            ke::PhysicsSystem& physics = ke::PhysicsSystem::Get();
+            std::vector<ke::ColliderId> ids;
+            for (ke::Collider2D* c : physics.Colliders()) ids.push_back(physics.ColliderIdOf(c));
+            auto copy = bench::CopyToBare(physics.World(), ids, bench::BareLayout::SameWorlds);
+            double t = 0;
+            const int steps = static_cast<int>(kFrames / 60.0f / ke::Engine::kFixedDeltaTime + 0.5f);
+            for (int i = 0; i < steps; ++i) t += bench::MicrosecondsOf([&] { copy->Step(ke::Engine::kFixedDeltaTime); });
+            bare += t / kFrames;
+        }
         double total = 0;
         for (int i = 0; i < kFrames; ++i) {
             double f0 = CpuSeconds();
@@ -139,6 +161,8 @@ void BM_BusiestFrameOfTheLargestLevel(benchmark::State& state) {
         state.SetIterationTime(total / kFrames);
     }
     state.counters["worst_frame_us"] = worst * 1e6;
+    state.counters["floor_empty_us"] = emptyFrame * 1e6;
+    state.counters["floor_bare_us"] = bare / static_cast<double>(state.iterations());
     state.SetLabel(fmt::format("Ni{} ({} screws), 2 s from tap {}: up to {} flying, {} box leaving, {} panels falling", level, screws,
                                tap, peak.flying, peak.leaving, peak.falling));
 }

@@ -12,9 +12,24 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <ctime>
+#include <cmath>
+#include <string_view>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/sdk/SdkSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UISystem.h"
+#include "game/scenes/StartScenes.h"
+#include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_Home.h"
 
 extern char** environ;
 
@@ -23,7 +38,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the program to its end; false when it could not start or failed.
-bool RunOnce(std::vector<std::string> args, double& wallSeconds, double& cpuSeconds) {
+// env: the child's environment (null: this process's).
+bool RunOnce(std::vector<std::string> args, double& wallSeconds, double& cpuSeconds, char** env = nullptr) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -33,7 +49,7 @@ bool RunOnce(std::vector<std::string> args, double& wallSeconds, double& cpuSeco
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     const auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), env ? env : environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return false;
     int status = 0;
@@ -69,5 +85,135 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     state.SetLabel(game ? "game, first frame" : "trivial SDL program");
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->ArgName("game")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+// This process's environment with no display: the game then opens no
+// window and draws its frames offscreen, back to back at a fixed 1/60 s.
+std::vector<std::string> OffscreenEnvironment() {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string_view v(*e);
+        if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("SDL_VIDEODRIVER=") ||
+            v.starts_with("SDL_AUDIODRIVER="))
+            continue;
+        env.emplace_back(v);
+    }
+    env.push_back("SDL_VIDEODRIVER=x11");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    return env;
+}
+
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+// The home screen takes a tap: the home scene runs, the home view has
+// settled, and a press on Play lands on the Play button, which takes it.
+bool HomeTakesTap() {
+    if (ke::Engine::Current().ActiveSceneName() != "Home") return false;
+    kelvorn::QZ_Commons* hub = kelvorn::QZ_Commons::instance.Get();
+    kelvorn::QZ_Home* home = hub ? hub->_menu_Home.Get() : nullptr;
+    if (!hub || !hub->onHome || !home || !home->gameObject()->activeInHierarchy()) return false;
+    if (std::fabs(home->transform()->position().x - 540) > 0.5f) return false;
+    ke::RectTransform* play = home->_rect_btnPlay.Get();
+    ke::UISystem* ui = ke::UISystem::Find();
+    if (!play || !ui) return false;
+    ke::Vec3 c[4];
+    play->GetWorldCorners(c);
+    ke::Graphic* hit = ui->Raycast((c[0].xy() + c[2].xy()) * 0.5f);
+    ke::Button* button = hit ? hit->GetComponentInParent<ke::Button>() : nullptr;
+    return button && button->gameObject() == play->gameObject() && button->IsInteractable();
+}
+
+// Frames of 1/60 s a launch on (a copy of) the data folder takes until its
+// home screen takes a tap, counted in this process by the same scenes; 0
+// when it never does within 5 s.
+int FramesUntilHomeTakesTap(const fs::path& data, double& stepsCpuMs) {
+    const fs::path copy = fs::temp_directory_path() / "kelvorn-bench-start-count";
+    fs::remove_all(copy);
+    fs::copy(data, copy, fs::copy_options::recursive);
+    int frames = 0;
+    {
+        ke::PrefStore store;
+        store.Open(copy);
+        ke::Prefs::Install(&store);
+        ke::SdkSettings sdk = ke::SdkSettings::ForGame(copy);
+        sdk.network = ke::NetworkMode::Offline;
+        ke::SdkSettings::Install(sdk);
+        {
+            ke::Engine engine;
+            kelvorn::StartGame();
+            stepsCpuMs = 0;
+            for (int i = 1; i <= 300 && frames == 0; ++i) {
+                const double t0 = ThreadCpuMs();
+                engine.Step(1.0f / 60.0f);
+                stepsCpuMs += ThreadCpuMs() - t0;
+                if (HomeTakesTap()) frames = i;
+            }
+        }
+        ke::SdkSettings::Install({});
+        ke::Prefs::Install(nullptr);
+    }
+    fs::remove_all(copy);
+    return frames;
+}
+
+// Offscreen starts of a new process each. program 0: the game's binary
+// asked for its usage (the floor: loading it and its libraries, then out);
+// 1: the game to its first drawn frame (a fresh data folder: a first start);
+// 2: a later launch (the data folder of an earlier run) to the first frame at
+// which the home screen takes a tap. Offscreen frames do not wait for the
+// clock, so the fixed splash and title waits (0.1 s each, simulated) cost
+// their frames' work only.
+void BM_ColdStartOffscreen(benchmark::State& state) {
+    const int program = static_cast<int>(state.range(0));
+    std::vector<std::string> envText = OffscreenEnvironment();
+    std::vector<char*> env;
+    for (std::string& e : envText) env.push_back(e.data());
+    env.push_back(nullptr);
+    const fs::path data = fs::temp_directory_path() / "kelvorn-bench-start-offscreen";
+    const fs::path earlier = fs::temp_directory_path() / "kelvorn-bench-start-earlier";
+    int frames = 1;
+    double stepsCpuMs = 0;
+    if (program == 2) {
+        // The earlier run: a first start that stays on the home screen.
+        fs::remove_all(earlier);
+        double w = 0, c = 0;
+        if (!RunOnce({KE_GAME_APP, "--frames", "60", "--offline", "--data-dir", earlier.string()}, w, c, env.data())) {
+            state.SkipWithError("the earlier run failed");
+            return;
+        }
+        frames = FramesUntilHomeTakesTap(earlier, stepsCpuMs);
+        if (frames == 0) {
+            state.SkipWithError("the home screen never took a tap");
+            return;
+        }
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        std::vector<std::string> args{KE_GAME_APP, "--help"};
+        if (program != 0) {
+            fs::remove_all(data);
+            if (program == 2) fs::copy(earlier, data, fs::copy_options::recursive);
+            args = {KE_GAME_APP, "--frames", std::to_string(frames), "--offline", "--data-dir", data.string()};
+        }
+        double wall = 0, used = 0;
+        if (!RunOnce(args, wall, used, env.data())) {
+            state.SkipWithError("the program did not start or failed");
+            break;
+        }
+        state.SetIterationTime(wall);
+        cpu += used;
+    }
+    fs::remove_all(data);
+    fs::remove_all(earlier);
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["frames"] = frames;
+    // The game's own steps up to then, nothing drawn (counted in this process).
+    if (program == 2) state.counters["steps_cpu_ms"] = stepsCpuMs;
+    state.SetLabel(program == 0 ? "game binary, usage only" : program == 1 ? "first start, first frame" : "later launch, home takes a tap");
+}
+BENCHMARK(BM_ColdStartOffscreen)->ArgName("program")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,5 @@
 // libFuzzer entry for one data path (DataFuzzHarness.h), chosen when the
-// target is built (KE_FUZZ_PATH: "colours", "features", "daily", "wheel",
-// "stamp", "store"). A run that breaks a rule of its path aborts with the rule.
+// target is built (KE_FUZZ_PATH: one of the names in DataFuzzPaths()). A run that breaks a rule of its path aborts with the rule.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

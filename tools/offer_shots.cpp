@@ -24,7 +24,9 @@
 #include "engine/ui/UIImage.h"
 #include "game/art/GameContent.h"
 #include "game/authoring/offline/ToolArgs.h"
+#include "game/core/QZ_StatsData.h"
 #include "game/data/ShopData.h"
+#include "game/scenes/FeedbackUI.h"
 #include "game/screens/QZ_FestivePass.h"
 #include "game/screens/QZ_Popup_Bundle.h"
 #include "game/screens/QZ_Popup_RemoveAds.h"
@@ -73,6 +75,8 @@ bool Shot(const std::string& out, const char* path, float seconds, std::function
         return false;
     }
     Transform* c = Canvas();
+    // Toasts over the popups, as in the game.
+    kelvorn::BuildFeedbackCanvas(100);
     GameObject* go = Instantiate(path, c);
     if (!go) return false;
     Popup* popup = go->AddComponent<Popup>();
@@ -91,7 +95,7 @@ bool Shot(const std::string& out, const char* path, float seconds, std::function
 
 int main(int argc, char** argv) {
     std::string dir = ".";
-    kelvorn::ToolArgs args("offer_shots", "offer_shots [DIR]\n  writes offer_pro.png, offer_starter.png, offer_saver.png,\n"
+    kelvorn::ToolArgs args("offer_shots", "offer_shots [DIR]\n  writes offer_pro.png, offer_starter.png, offer_saver.png, offer_short.png,\n"
                                           "  offer_festive.png and offer_removeads.png into DIR (default: here)");
     args.Word("DIR", dir, false);
     if (auto rc = args.Parse(argc, argv)) return *rc;
@@ -107,6 +111,16 @@ int main(int argc, char** argv) {
     });
     ok = ok && Shot<QZ_Popup_Bundle>(file("offer_saver.png"), "UI/Popups/Bundle", 0.1f, [](QZ_Popup_Bundle* p, const ShopData& d) {
         if (!d.checkPointBundles.empty()) p->ShowBundle(d.checkPointBundles[0], "SAVER PACK", "x7", false, false);
+    });
+    // A coin-priced bundle tapped without the coins: the refusal over the open popup.
+    ok = ok && Shot<QZ_Popup_Bundle>(file("offer_short.png"), "UI/Popups/Bundle", 0.5f, [](QZ_Popup_Bundle* p, const ShopData& d) {
+        for (const kelvorn::ShopOffersItem& offer : d.bundleItems)
+            if (offer._cost._type == kelvorn::RESOURCE_TYPE::COIN && offer._rewardBundles.size() >= 4) {
+                kelvorn::QZ_StatsData::_Coins(0);
+                p->ShowBundle(offer, "STARTER PACK", "x3", false, true);
+                p->Click_Action();
+                return;
+            }
     });
     ok = ok && Shot<kelvorn::QZ_FestivePass>(file("offer_festive.png"), "UI/Popups/FestivePass", 0.1f,
                                              [](kelvorn::QZ_FestivePass* p, const ShopData& d) { p->Show(d.christmasBundle); });

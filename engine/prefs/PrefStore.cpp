@@ -11,6 +11,8 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace ke {
@@ -98,6 +100,20 @@ bool UnfinishedFirstOpen(const fs::path& file) {
     return fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) == 0 && !ec;
 }
 
+void LogStartedAnew(const fs::path& file) {
+    Log::Info("Preferences: {} was left empty by a start that did not finish; starting it anew", file.string());
+}
+
+// Whether an SQLite file's header says it may be read but not written (its
+// write version above 2: a later format, or damage).
+bool HeaderForbidsWriting(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
+           static_cast<unsigned char>(header[18]) > 2;
+}
+
 // SQLite's URI for opening `file` with the given query, the path escaped.
 std::string FileUri(const fs::path& file, std::string_view query) {
     std::string uri = "file:";
@@ -133,7 +149,7 @@ bool PrefStore::Open(const fs::path& dataDir) {
     if (UnfinishedFirstOpen(file)) {
         std::error_code rm;
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(WithSuffix(file, suffix), rm);
-        Log::Info("Preferences: {} was left empty by a start that did not finish; starting it anew", file.string());
+        LogStartedAnew(file);
     }
 
     if (!Exists(file)) {
@@ -239,15 +255,39 @@ bool PrefStore::OpenExisting(const fs::path& file) {
         lastError_ = "the file is empty";
         return false;
     }
+    if (HeaderForbidsWriting(file)) {
+        // SQLite would read such a file and refuse every write to it, so a
+        // run would keep nothing; our own files never say so: not a sound store.
+        lastCode_ = SQLITE_CORRUPT;
+        lastError_ = "its header forbids writing";
+        return false;
+    }
     if (!OpenFile(file, true)) return false;
     if (sqlite3_db_readonly(db_, "main") == 1) {
         lastCode_ = SQLITE_READONLY;
         lastError_ = "it may not be written";
         return false;
     }
-    if (!Validate() || !Configure() || !PrepareStatements() || !LoadMirror()) return false;
+    if (IsBlank()) {
+        LogStartedAnew(file);
+        if (!Configure() || !CreateSchema() || !PrepareStatements() || !LoadMirror()) return false;
+    } else if (!Validate() || !Configure() || !PrepareStatements() || !LoadMirror()) {
+        return false;
+    }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return true;
+}
+
+bool PrefStore::IsBlank() {
+    auto single = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        int value = -1;
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return value;
+    };
+    return single("SELECT count(*) FROM sqlite_master") == 0 && single("PRAGMA user_version") == 0;
 }
 
 bool PrefStore::OpenFile(const fs::path& file, bool mustExist) {

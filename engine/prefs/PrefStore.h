@@ -94,6 +94,9 @@ private:
     bool ReadWithoutWriting(const std::filesystem::path& file);
     bool OpenFile(const std::filesystem::path& file, bool mustExist);
     bool Validate();
+    // No table, no schema version: made by a first start killed before its
+    // schema was committed, so nothing was ever stored in it.
+    bool IsBlank();
     bool CreateSchema();
     bool Configure();
     bool PrepareStatements();

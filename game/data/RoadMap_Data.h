@@ -39,13 +39,16 @@ struct RoadMap_Data {
 
     static constexpr std::string_view kPath = "Data/RoadMap";
 
-    // Why a step cannot be shown or paid (empty when it can): a range that
-    // starts below level 1 or ends before it starts, or nothing to pay.
+    // Why a step cannot be shown or paid (empty when it can), naming the
+    // field: a range that starts below level 1 or ends before it starts,
+    // nothing to pay, a kind without a name.
     static std::string Problem(const RoadMap_Item& item);
-    // The shipped steps in file order. A step that does not read or is
-    // invalid, and a step whose range an earlier step already has (the two
-    // would share one claimed flag and both pay), is logged and skipped; the
-    // others keep their order. An unreadable file gives no steps.
+    // The shipped steps in file order. A step that does not read, lacks its
+    // value, kind or levels, or is invalid, and a step whose range an earlier
+    // step already has (the two would share one claimed flag and both pay),
+    // is skipped; the others keep their order. An unreadable file or an
+    // empty list gives no steps. One line names the file and the first
+    // faulty field.
     static RoadMap_Data Load(std::string_view path = kPath);
 
     static void Reflect(ke::TypeBuilder<RoadMap_Data>& t) { t.Field("rewardItems", &RoadMap_Data::rewardItems); }

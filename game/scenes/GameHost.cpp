@@ -35,11 +35,13 @@ void BuildTopBar(const StandIns&) {
 }
 
 // Reward icons fly above the bar, on a canvas of their own outside the home
-// screen, so hiding the home screen does not stop a flight.
+// screen, so hiding the home screen does not stop a flight; and above the
+// hub's popups (which pay from their own rows and cards) but below the
+// message box and the toasts.
 void BuildFlyBy() {
     ke::GameObject* canvas = ke::GameObject::CreateUI("FlyByCanvas");
     auto* c = canvas->AddComponent<ke::Canvas>();
-    c->sortingOrder = 30;
+    c->sortingOrder = 70;
     auto* fly = canvas->AddComponent<FlyByUI>();
     fly->template_item = ke::TemplateRef{"UI/FlyByItem"};
     fly->parentCanvas = c;

@@ -13,6 +13,7 @@
 #include "game/screens/QZ_Home.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
+#include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SpriteBg.h"
 #include "game/screens/QZ_SubMenu.h"
@@ -115,6 +116,11 @@ void BuildHomeScene(ke::Scene&, const StandIns& standIns) {
     // The menu row sits in the home screen's safe area, above the banner band.
     OnClick(h, "SafeArea/MenuRow/Shop", &QZ_Commons::Click_Shop);
     OnClick(h, "SafeArea/MenuRow/Quests", &QZ_Commons::Click_Quests);
+    if (QZ_QuestManager* quests = QZ_QuestManager::instance.Get())
+        if (ke::Transform* btn = h ? h->transform()->Find("SafeArea/MenuRow/Quests") : nullptr) {
+            quests->_questBtn = btn->gameObject();
+            if (ke::Transform* dot = btn->Find("Dot")) quests->_indicator = dot->gameObject();
+        }
     OnClick(h, "SafeArea/MenuRow/Roadmap", &QZ_Commons::Click_RoadMap);
     // The roadmap button's dot tells of a step that pays at this level.
     if (QZ_RewardRoadmap* roadmap = QZ_RewardRoadmap::instance.Get())

@@ -21,6 +21,7 @@
 #include "game/board/View_HardLevel.h"
 #include "game/board/View_TimerLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
+#include "game/data/QuestData.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_ShopItem.h"
@@ -105,7 +106,11 @@ QZ_Commons* BuildHub(const StandIns& standIns, bool homeShowing) {
     ke::Instantiate("UI/Popups/ConfettiWin");
     commons->popupDaily7 = AddPopup<QZ_Popup_Daily7>(standIns, "UI/Popups/Daily7", pc, screens);
     commons->_shop = BuildShop(standIns, screens);
-    standIns.Add<QZ_QuestManager>(screens);
+    // The board opens in place; its root stays active so the set's countdown
+    // runs while the board is closed.
+    ke::GameObject* board = ke::Instantiate("UI/Popups/Quests", pc);
+    QZ_QuestManager* quests = standIns.Add<QZ_QuestManager>(board ? board : screens);
+    quests->_questsData = QuestData::LoadSets();
     // The roadmap opens in place above the level-end popups, since the
     // victory's message box opens it over them.
     ke::GameObject* roadmapScreen = ke::Instantiate(QZ_RewardRoadmap::kTemplate, pc);

@@ -17,12 +17,12 @@ std::string PriceLabel(const ShopOffersItem& offer);
 // A one-time bundle the player already owns.
 bool Owned(const ShopOffersItem& offer);
 
-// Takes a coin or gem price from the balance; short of it, shows the
-// currency's refusal toast, takes nothing and returns false.
+// Takes a coin or gem price from the balance as the shop does; short of it,
+// the currency's refusal toast, nothing taken, false.
 bool Pay(const ShopBase& cost);
 
-// Credits every reward of the bundle in list order, then plays the success
-// sound, shows "Purchase Success!" and hides the busy overlay.
+// Credits every reward of the bundle in list order through the shop's
+// routine, then its success sound, "Purchase Success!" and the busy overlay hidden.
 void CreditBundle(const ShopOffersItem& offer);
 
 // Pays out a one-time bundle bought in a popup: credits it, closes the

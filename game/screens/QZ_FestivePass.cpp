@@ -3,6 +3,7 @@
 #include "game/screens/PopupParts.h"
 #include "game/screens/QZ_BundleRow.h"
 #include "game/screens/QZ_ResourceCard.h"
+#include "game/screens/QZ_ShopItem.h"
 
 namespace kelvorn {
 
@@ -58,7 +59,7 @@ void QZ_FestivePass::SetData(const ShopOffersItem* data) {
 void QZ_FestivePass::Click_Action() {
     if (QZ_HapticsManager* hm = popup::Sounds()) hm->Play_Buy();
     // Owned already (the pass is one-time) or its grant already waits: nothing more.
-    if (dataSet && !offers::Owned(*dataSet) && pending_.Add(*dataSet)) KE_INVOKE(Grant_Reward, 0.5f);
+    if (dataSet && !offers::Owned(*dataSet) && pending_.Add(*dataSet)) KE_INVOKE(Grant_Reward, QZ_ShopItem::kMoneyGrantDelay);
     popup::Tap();
 }
 

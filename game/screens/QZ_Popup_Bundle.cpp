@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
 #include "game/core/BoolPrefs.h"
 #include "game/screens/PopupParts.h"
 #include "game/screens/QZ_BundleRow.h"
 #include "game/screens/QZ_ResourceCard.h"
+#include "game/screens/QZ_ShopItem.h"
 
 namespace kelvorn {
 
@@ -122,7 +122,7 @@ void QZ_Popup_Bundle::Click_Action() {
         const ShopOffersItem& offer = *dataSet;
         switch (offer._cost._type) {
             case RESOURCE_TYPE::MONEY:
-                if (pending_.Add(offer)) KE_INVOKE(Grant_Reward, 0.5f);
+                if (pending_.Add(offer)) KE_INVOKE(Grant_Reward, QZ_ShopItem::kMoneyGrantDelay);
                 break;
             case RESOURCE_TYPE::COIN:
             case RESOURCE_TYPE::GEMS:

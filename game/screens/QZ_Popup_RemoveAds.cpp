@@ -7,6 +7,7 @@
 #include "game/screens/OfferGrant.h"
 #include "game/screens/PopupParts.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_ShopItem.h"
 #include "game/screens/QZ_ShopManager.h"
 #include "game/services/QZ_AdsManager.h"
 
@@ -63,7 +64,7 @@ void QZ_Popup_RemoveAds::SetUI() {
 
 void QZ_Popup_RemoveAds::Click_Purchase() {
     // One grant per purchase, however often the price is tapped meanwhile.
-    if (!IsInvoking("GrantReward")) KE_INVOKE(GrantReward, 0.5f);
+    if (!IsInvoking("GrantReward")) KE_INVOKE(GrantReward, QZ_ShopItem::kMoneyGrantDelay);
     popup::Tap();
 }
 

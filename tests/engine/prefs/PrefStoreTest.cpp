@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <linux/fs.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -261,6 +262,17 @@ const Damage kDamage[] = {
     {"a later schema version",
      [](const fs::path& db) { RunSqliteTool(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version=2;"); },
      true},
+    // Reads well, but SQLite refuses every write to it: nothing of a run would be kept.
+    {"a header that forbids writing",
+     [](const fs::path& db) {
+         // Closed cleanly, so that the header SQLite reads is the file's own.
+         RunSqliteTool(db, "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); "
+                           "INSERT INTO prefs VALUES(\"key1\", \"kept\"); PRAGMA user_version=1;");
+         std::string bytes = ReadFile(db);
+         bytes[18] = 14;  // the format's write version
+         WriteFile(db, bytes);
+     },
+     true},
 };
 
 TEST_F(PrefStoreTest, DamagedFileIsSetAsideWithItsCompanionsAndDefaultsRead) {
@@ -447,6 +459,50 @@ TEST_F(PrefStoreTest, AnEmptyFileLeftByAKilledFirstStartIsSimplyCreatedAnew) {
         PrefStore store;
         ASSERT_TRUE(store.Open(dir.path()));
         EXPECT_EQ(store.GetInt("coins"), 7);
+    }
+}
+
+// A first start killed while SQLite made the file: it may hold a header and
+// an unfinished transaction, but never a value, so it is made anew in place.
+TEST_F(PrefStoreTest, AFirstStartKilledBeforeItsSchemaCommittedIsCreatedAnew) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"switched to WAL", "PRAGMA journal_mode=WAL; PRAGMA user_version;"},
+        {"schema begun", "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const fs::path db = dir.path() / PrefStore::kFileName;
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            sqlite3* h = nullptr;
+            if (sqlite3_open(db.c_str(), &h) != SQLITE_OK) _exit(3);
+            if (sqlite3_exec(h, c.sql, nullptr, nullptr, nullptr) != SQLITE_OK) _exit(4);
+            raise(SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+        ASSERT_TRUE(fs::exists(db));
+
+        LogCapture log;
+        {
+            PrefStore store;
+            ASSERT_TRUE(store.Open(dir.path()));
+            EXPECT_EQ(store.Count(), 0u);
+            EXPECT_TRUE(store.SetInt("coins", 7));
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_TRUE(SetAside(dir.path()).empty());
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir.path()));
+        EXPECT_EQ(store.GetInt("coins"), 7);
+        EXPECT_TRUE(store.CheckIntegrity());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/sdk/AdsSdk.h"
 #include "engine/sdk/SdkSettings.h"
 #include "engine/ui/UIGeometry.h"
 #include "game/core/BoolPrefs.h"
@@ -25,9 +26,11 @@
 #include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_Settings.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
+#include "game/screens/QZ_Switch.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RateUsManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
+#include "game/screens/QZ_SceneManager.h"
 #include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_SubMenu.h"
 #include "game/services/ConnectionChecker.h"
@@ -70,6 +73,7 @@ public:
 QZ_Commons* Hub() { return QZ_Commons::instance.Get(); }
 Popup_Feedback* Feedback() { return QZ_RateUsManager::instance->_popup.Get(); }
 bool Open(ke::Component* c) { return c && c->gameObject()->activeSelf(); }
+const std::vector<std::string>& Loaded() { return QZ_SceneManager::instance->loadedScenes; }
 
 class HomeMenuTest : public ke::test::GameTest {
 protected:
@@ -131,6 +135,8 @@ struct ButtonCase {
     // A stand-in only where it costs nothing: one in the shop's place goes
     // without the catalogue the offer buttons read.
     bool recordShop = false;
+    // Far enough along for every button to show; a level start needs a level there is.
+    int level = 120;
 };
 
 template <class R>
@@ -154,6 +160,8 @@ const ButtonCase kButtons[] = {
      [] { return dynamic_cast<RecordedBundles*>(Hub()->popupSaveBundle.Get())->titles == std::vector<std::string>{"STARTER PACK"}; }},
     {"ProBundle", "StarterBundle", false,
      [] { return dynamic_cast<RecordedBundles*>(Hub()->popupSaveBundle.Get())->titles == std::vector<std::string>{"PRO BUNDLE"}; }},
+    {"Play", "Play", false, [] { return Loaded() == std::vector<std::string>{"Game"}; }, false, 7},
+    {"WoodenLevel", "Wooden", false, [] { return Loaded() == std::vector<std::string>{"GameWooden"}; }},
     {"Settings", "Settings", true, [] { return Open(Hub()->popupSettings.Get()); }},
     {"Feedback", "Review", true, [] { return Open(Feedback()); }},
 };
@@ -163,9 +171,8 @@ class HomeButtonTest : public HomeMenuTest, public ::testing::WithParamInterface
 TEST_P(HomeButtonTest, ATapOpensItsScreen) {
     const ButtonCase& c = GetParam();
     if (c.recordShop) standIns.Use<QZ_ShopManager, RecordedShop>();
-    // Far enough along for every button to show; the offers that open by
-    // themselves have had their turn.
-    QZ_StatsData::_LevelOn(120);
+    // The offers that open by themselves have had their turn.
+    QZ_StatsData::_LevelOn(c.level);
     QZ_StatsData::_SplLevelOn(1);
     BoolPrefs::SetBool("_SaleBundle1Shown", true);
     BoolPrefs::SetBool("_StarterShown", true);
@@ -199,6 +206,25 @@ TEST_F(HomeMenuTest, TheSettingsButtonClosesTheMenuAndTheFeedbackButtonLeavesItO
     StepSeconds(0.8f, 0.02f);
     EXPECT_TRUE(Open(Hub()->popupSettings.Get()));
     EXPECT_FALSE(Open(Hub()->_subMenu.Get()));
+}
+
+TEST_F(HomeMenuTest, AFingerOnTheSettingsSetsTheVolumeAndFlipsASwitch) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    QZ_Popup_Settings* settings = Hub()->popupSettings.Get();
+    settings->Show();
+    StepSeconds(0.8f, 0.02f);
+    // A press on the middle of the sound track halves the effects' volume.
+    const ke::Vec2 at = ke::ScreenRect(settings->_slider_Sfx->transform()->AsRect()).center();
+    ke::Input::FeedPointerDown(0, at);
+    StepFrames(1, 0.02f);
+    ke::Input::FeedPointerUp(0, at);
+    StepFrames(1, 0.02f);
+    EXPECT_NEAR(QZ_StatsData::_SfxVolume(), 0.5f, 0.02f);
+    EXPECT_NEAR(ke::Ads::Sdk().ApplicationVolume(), 0.5f, 0.02f);
+    const bool haptics = QZ_StatsData::_Haptics();
+    TapOn(settings->_haptics->transform());
+    EXPECT_EQ(QZ_StatsData::_Haptics(), !haptics);
 }
 
 TEST_F(HomeMenuTest, TheReviewButtonTouchesNoCounter) {
