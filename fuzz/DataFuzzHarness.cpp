@@ -17,6 +17,7 @@
 #include "game/data/ColorCodeData.h"
 #include "game/data/DailyBonus7.h"
 #include "game/data/FeatureData.h"
+#include "game/data/QuestData.h"
 #include "game/data/RoadMap_Data.h"
 #include "game/data/SpinWheelData.h"
 
@@ -27,7 +28,8 @@ const std::vector<DataFuzzPathInfo>& DataFuzzPaths() {
     static const std::vector<DataFuzzPathInfo> paths = {
         {DataFuzzPath::Colours, "colours"},      {DataFuzzPath::Features, "features"},
         {DataFuzzPath::DailyRewards, "daily"},   {DataFuzzPath::SpinWheel, "wheel"},
-        {DataFuzzPath::RoadMap, "roadmap"},      {DataFuzzPath::Stamp, "stamp"},
+        {DataFuzzPath::RoadMap, "roadmap"},      {DataFuzzPath::Quests, "quests"},
+        {DataFuzzPath::Stamp, "stamp"},
         {DataFuzzPath::Store, "store"},
     };
     return paths;
@@ -82,8 +84,16 @@ DataRunResult DataFuzzHarness::Run(DataFuzzPath path, const uint8_t* data, size_
             result.firstError = line.text;
             break;
         }
-    if (result.finding.empty() && result.errorLines > 1 && path != DataFuzzPath::Store)
+    // The quest catalogue says each fault on its own line (a set keeps its
+    // place, so every quest left out is worth its line); the other loaders
+    // sum a file up in one.
+    if (result.finding.empty() && path == DataFuzzPath::Quests) {
+        for (const ke::LogLine& line : log.Lines())
+            if (line.level == ke::LogLevel::Error && line.text.find(std::string(kRecordPath) + ".json") == std::string::npos)
+                result.finding = "an error line that does not name the file: " + line.text;
+    } else if (result.finding.empty() && result.errorLines > 1 && path != DataFuzzPath::Store) {
         result.finding = fmt::format("{} error lines for one input", result.errorLines);
+    }
     return result;
 }
 
@@ -136,6 +146,16 @@ std::string DataFuzzHarness::RunRecord(DataFuzzPath path, const std::string& byt
                     if (roadmap.rewardItems[k].SameRange(roadmap.rewardItems[i])) return "two roadmap steps share a range";
             }
             gaveNothing = roadmap.rewardItems.empty();
+            break;
+        }
+        case DataFuzzPath::Quests: {
+            // Every set is kept in its place (the active one is stored by index);
+            // a quest kept can be earned and pays no negative amount.
+            std::vector<QuestData> sets = QuestData::LoadSets(kRecordPath);
+            for (size_t i = 0; i < sets.size(); ++i)
+                for (const Quest_Item& q : sets[i].questItems)
+                    if (!QuestData::ItemProblem(q, static_cast<int>(i)).empty()) return "a faulty quest was kept";
+            gaveNothing = sets.empty();
             break;
         }
         default: return "not a record path";

@@ -16,13 +16,17 @@
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Daily7_Item.h"
 #include "game/screens/QZ_Home.h"
+#include "game/screens/QZ_Popup_Bundle.h"
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Daily7.h"
 #include "game/screens/QZ_Popup_Defeat.h"
 #include "game/screens/QZ_Popup_NewFeature.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
+#include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SceneManager.h"
+#include "game/screens/QZ_ShopItem.h"
+#include "game/screens/QZ_ShopManager.h"
 #include "game/services/ConnectionChecker.h"
 
 namespace kelvorn {
@@ -103,7 +107,9 @@ private:
         // A first launch starts level one by itself: play it out first.
         if (LevelLoaded()) Finish(Plan::Win);
         if (!ReachHome()) return;
+        DismissAnnouncements();
         ClaimDaily();
+        BuyInShop();
         for (Plan plan : {Plan::Win, Plan::LoseThenContinue, Plan::LoseAndGiveUp}) {
             if (!result_.stuck.empty()) return;
             PlayFromHome(plan);
@@ -134,7 +140,28 @@ private:
         Seconds(0.5f);
     }
 
+    // The shop opened from the home screen and a coin pack bought with money
+    // (the store stand-in grants it half a second after the tap).
+    void BuyInShop() {
+        QZ_ShopManager* shop = Hub()->_shop.Get();
+        if (!shop) return;
+        Hub()->Click_Shop();
+        Seconds(0.5f);
+        for (const ke::Ref<QZ_ShopItem>& ref : shop->coinItems) {
+            QZ_ShopItem* card = ref.Get();
+            if (!card || !card->dataSet || card->dataSet->_cost._type != RESOURCE_TYPE::MONEY) continue;
+            Mark("shop purchase");
+            card->Click_Action();
+            Seconds(1.0f);
+            ++result_.purchases;
+            break;
+        }
+        shop->Hide();
+        Seconds(0.5f);
+    }
+
     void PlayFromHome(Plan plan) {
+        DismissAnnouncements();
         Mark(fmt::format("level {}: {}", QZ_StatsData::_LevelOn(), PlanName(plan)));
         if (QZ_Home* home = Hub()->_menu_Home.Get()) home->Click_Play();
         Seconds(1.2f);
@@ -156,6 +183,19 @@ private:
         if (QZ_Popup_SpecialLevel* offer = Hub()->popupSpecialLevel.Get(); Showing(offer)) {
             offer->Hide();
             Seconds(0.2f);
+        }
+        // The roadmap opens by itself when a milestone is reached.
+        if (QZ_RewardRoadmap* roadmap = QZ_RewardRoadmap::instance.Get()) {
+            if (ke::GameObject* screen = roadmap->_parent.Get(); screen && screen->activeSelf()) {
+                Mark("roadmap closed");
+                roadmap->Hide();
+                Seconds(0.3f);
+            }
+        }
+        // An offer the home screen opens by itself (the starter pack from level three).
+        if (QZ_Popup_Bundle* bundle = Hub()->popupSaveBundle.Get(); Showing(bundle)) {
+            bundle->Hide();
+            Seconds(0.5f);
         }
     }
 

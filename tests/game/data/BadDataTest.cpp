@@ -29,6 +29,7 @@
 #include "game/screens/KQ_SpinWheel.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SceneManager.h"
 #include "tests/support/EngineTest.h"
@@ -49,6 +50,7 @@ struct GameRun {
     size_t wheelSegments = 0;
     bool wheelSpins = false;
     std::vector<std::string> roadmapSteps;  // "start-end" in order
+    std::vector<std::vector<int>> questSets;  // per set: its id, then its quests' ids
     bool boardBuilt = false;
     std::map<std::string, std::string> store;  // every player value the run may touch
     size_t storeCount = 0;
@@ -139,6 +141,12 @@ GameRun Play(const std::string& brokenPath = {}, const std::string& brokenText =
         if (QZ_RewardRoadmap* roadmap = QZ_RewardRoadmap::instance.Get())
             for (const RoadMap_Item& step : roadmap->_dataSet.rewardItems)
                 run.roadmapSteps.push_back(std::to_string(step.startLevel) + "-" + std::to_string(step.endLevel));
+        if (QZ_QuestManager* quests = QZ_QuestManager::instance.Get())
+            for (const QuestData& set : quests->_questsData) {
+                std::vector<int> ids{set.id};
+                for (const Quest_Item& q : set.questItems) ids.push_back(q.id);
+                run.questSets.push_back(ids);
+            }
         QZ_SceneManager::instance->UnloadAllScenes();
         ke::test::StepSeconds(0.1f);
     }
@@ -155,7 +163,7 @@ const GameRun& Shipped() {
     return run;
 }
 
-enum class Rule { KeepBuiltInColour, SkipEntry, NoFeatures, NoDailyCards, WheelUnbound, SkipStep, NoSteps };
+enum class Rule { KeepBuiltInColour, SkipEntry, NoFeatures, NoDailyCards, WheelUnbound, SkipStep, NoSteps, SkipQuest, SetWithoutQuests };
 
 struct Row {
     const char* name;
@@ -200,6 +208,13 @@ const Row kRows[] = {
     {"RoadmapUnknownNumber", "Data/RoadMap", [](Json& j) { j["rewardItems"][1]["type"] = 99; }, "rewardItems[1].type: names no reward kind", Rule::SkipStep},
     {"RoadmapNegative", "Data/RoadMap", [](Json& j) { j["rewardItems"][1]["value"] = -30; }, "rewardItems[1].value: -30", Rule::SkipStep},
     {"RoadmapEmptyList", "Data/RoadMap", [](Json& j) { j["rewardItems"] = Json::array(); }, "rewardItems: empty", Rule::NoSteps},
+
+    {"QuestMissing", "Data/Quests", [](Json& j) { j["sets"][0]["questItems"][1]["task"].erase("_target"); }, "set 0, quest 1: task._target: missing", Rule::SkipQuest},
+    {"QuestWrongType", "Data/Quests", [](Json& j) { j["sets"][0]["questItems"][1]["task"]["_target"] = "three"; }, "set 0, quest 1: task._target: expected a whole number", Rule::SkipQuest},
+    {"QuestUnknownName", "Data/Quests", [](Json& j) { j["sets"][0]["questItems"][1]["task"]["_type"] = "FLY_AWAY"; }, "set 0, quest 1: task._type: 'FLY_AWAY' is not a value", Rule::SkipQuest},
+    {"QuestUnknownNumber", "Data/Quests", [](Json& j) { j["sets"][0]["questItems"][1]["reward"]["_type"] = 99; }, "set 0, quest 1: reward._type: names no reward kind", Rule::SkipQuest},
+    {"QuestNegative", "Data/Quests", [](Json& j) { j["sets"][0]["questItems"][1]["reward"]["_value"] = -5; }, "set 0, quest 1: reward._value: -5 is negative", Rule::SkipQuest},
+    {"QuestEmptyList", "Data/Quests", [](Json& j) { j["sets"][1]["questItems"] = Json::array(); }, "set 1: questItems: empty", Rule::SetWithoutQuests},
 };
 
 class BadDataTest : public ::testing::TestWithParam<Row> {};
@@ -213,6 +228,7 @@ TEST(BadDataShipped, TheShippedRecordsPlayWithoutAnErrorLine) {
     EXPECT_EQ(run.wheelSegments, 8u);
     EXPECT_TRUE(run.wheelSpins);
     EXPECT_GE(run.roadmapSteps.size(), 3u);
+    EXPECT_GE(run.questSets.size(), 2u);
 }
 
 TEST_P(BadDataTest, OneLineNamesFileAndFieldTheLoaderFallsBackAndTheGameGoesOn) {
@@ -244,6 +260,7 @@ TEST_P(BadDataTest, OneLineNamesFileAndFieldTheLoaderFallsBackAndTheGameGoesOn) 
     // Each loader's own rule; what the fault does not touch reads as shipped.
     std::vector<std::string> featuresLeft = shipped.featureCovers;
     std::vector<std::string> stepsLeft = shipped.roadmapSteps;
+    std::vector<std::vector<int>> setsLeft = shipped.questSets;
     switch (row.rule) {
         case Rule::KeepBuiltInColour:
             EXPECT_EQ(run.screwColor3, ColorCodeData{}.Color3);
@@ -269,6 +286,18 @@ TEST_P(BadDataTest, OneLineNamesFileAndFieldTheLoaderFallsBackAndTheGameGoesOn) 
             EXPECT_EQ(run.roadmapSteps, stepsLeft);
             break;
         case Rule::NoSteps: EXPECT_TRUE(run.roadmapSteps.empty()); break;
+        case Rule::SkipQuest:
+            // The set keeps its place and its other quests; no set moves.
+            setsLeft[0].erase(setsLeft[0].begin() + 2);
+            EXPECT_EQ(run.questSets, setsLeft);
+            break;
+        case Rule::SetWithoutQuests:
+            setsLeft[1].resize(1);
+            EXPECT_EQ(run.questSets, setsLeft);
+            break;
+    }
+    if (row.rule != Rule::SkipQuest && row.rule != Rule::SetWithoutQuests) {
+        EXPECT_EQ(run.questSets, shipped.questSets);
     }
     if (row.rule != Rule::SkipStep && row.rule != Rule::NoSteps) {
         EXPECT_EQ(run.roadmapSteps, shipped.roadmapSteps);

@@ -82,5 +82,20 @@ TEST_F(QuestBoardLookTest, AnEarnedQuestShowsItsGreenClaimButtonAndTheOthersThei
     EXPECT_FALSE(e.g > e.r + 40 && e.g > e.b + 30) << ke::test::Str(e);
 }
 
+TEST_F(QuestBoardLookTest, TheAchievementsTabLightsItsButtonAndHidesTheQuests) {
+    StepFrames(1);
+    QZ_QuestManager* quests = QZ_QuestManager::instance.Get();
+    quests->Show();
+    quests->Click_Achievements();
+    StepSeconds(0.5f);
+    ke::Image f = Render();
+    RadioCheckItem* tab = quests->_radioCheckView->radioButtons.at(1).Get();
+    const ke::Vec2 at = DesignPoint(tab->activeBg->transform());
+    // The selected tab's face is orange; the quest rows are gone.
+    const ke::Rgba8 c = At(f, at.x + 120, at.y - 30);
+    EXPECT_TRUE(c.r > 200 && c.g > 110 && c.g < 190 && c.b < 80) << ke::test::Str(c);
+    EXPECT_FALSE(quests->_questsItems.at(0)->gameObject()->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace kelvorn

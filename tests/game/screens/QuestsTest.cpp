@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,8 @@
 #include "game/core/QZ_TimeManager.h"
 #include "game/core/QZ_Toast.h"
 #include "game/data/QuestData.h"
+#include "game/scenes/GameHost.h"
+#include "game/scenes/Hub.h"
 #include "game/screens/FlyByUI.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_QuestManager.h"
@@ -84,6 +85,22 @@ protected:
         return n;
     }
     void AtHours(double hours) { clock->SetUtc(kStart + ke::TimeSpan::FromSeconds(hours * 3600)); }
+    // Quits the app and starts it again on the same store, at the same time.
+    void Restart(std::vector<QuestData> sets) {
+        const ke::DateTime now = clock->UtcNow();
+        engine.reset();
+        engine = std::make_unique<ke::Engine>();
+        clock = &engine->UseManualClock(now);
+        ke::Resources::SetOverlayFolder(fixtures.path());
+        BuildGameHost(standIns);
+        BuildHub(standIns);
+        button = ke::GameObject::Create("QuestButton");
+        dot = ke::GameObject::Create("Dot", button->transform());
+        dot->SetActive(false);
+        Manager()->_questBtn = button;
+        Manager()->_indicator = dot;
+        Launch(std::move(sets));
+    }
 
     ke::ManualWallClock* clock = nullptr;
     ke::GameObject* button = nullptr;
@@ -400,6 +417,33 @@ TEST_F(QuestsTest, SingleSessionProgressResetsAtLaunchOnly) {
     Manager()->Show();
     EXPECT_EQ(Progress(1), 1);
     EXPECT_EQ(Progress(3), 5);
+}
+
+TEST_F(QuestsTest, ProgressAndClaimsSurviveARestartButSingleSessionProgressDoesNot) {
+    Quest_Item session = Quest(3, QT::WIN_LEVELS, 10);
+    session.task._singleSession = true;
+    auto sets = [&] { return std::vector<QuestData>{Set(1, {Quest(1, QT::WIN_LEVELS, 10), Quest(2, QT::PLAY_LEVEL, 1), session})}; };
+    Launch(sets());
+    for (int i = 0; i < 4; ++i) Report(QT::WIN_LEVELS);
+    Report(QT::PLAY_LEVEL);
+    Row(2)->Click_Claim();
+    AtHours(3);
+    Restart(sets());
+    EXPECT_EQ(Row(1)->_txtSlider->text, "4/10");
+    EXPECT_EQ(Row(3)->_txtSlider->text, "0/10");
+    EXPECT_EQ(Status(2), QS::CLAIMED);
+    EXPECT_EQ(Manager()->_textCounter->text, "1/3");
+    // The set's period runs on from its first load.
+    EXPECT_EQ(QZ_TimeManager::Instance()->GetSavedTime(QZ_QuestManager::kTimerKey), kStart);
+}
+
+TEST_F(QuestsTest, AfterTheLastSetTheButtonStaysHiddenAcrossRestarts) {
+    Launch({Set(1, {Quest(1, QT::WIN_LEVELS, 5)}, 1)});
+    AtHours(1);
+    StepFrames(2);
+    Restart({Set(1, {Quest(1, QT::WIN_LEVELS, 5)}, 1)});
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(QZ_QuestManager::_dataSet);
 }
 
 TEST_F(QuestsTest, ASetLongerThanTheBoardShowsTheRowsThereAre) {
