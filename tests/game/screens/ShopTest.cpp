@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/AdsSdk.h"
 #include "engine/sdk/SdkSettings.h"
@@ -480,6 +482,32 @@ TEST_F(ShopTest, AnOfferWithACollidingKeyIsLeftOutAndNotOffered) {
     home->SetUI();
     EXPECT_FALSE(Shown(home->btnBasicBundle));
     EXPECT_TRUE(Shown(home->btnStarterBundle));
+}
+
+// Every key the game writes in a launch and a level is one that no offer may
+// take for its flag: the catalogue check knows them all.
+TEST_F(ShopTest, NoOfferMayTakeAKeyTheGameWrites) {
+    std::set<std::string> written;
+    store->SetWatcher([&](const ke::PrefStore::Change& c) {
+        if (c.kind == ke::PrefStore::Change::Kind::Set) written.emplace(c.key);
+    });
+    Relaunch();
+    QZ_SceneManager::instance->LoadCustomScene("Game");
+    StepSeconds(2.0f, 0.02f);
+    store->SetWatcher({});
+    ASSERT_GT(written.size(), 5u);
+    for (const std::string& key : written) {
+        ShopData d;
+        d.dailyItems1 = {Item(Of(RESOURCE_TYPE::COIN, 1), Of(RESOURCE_TYPE::FREE, 0), key)};
+        d.checkPointBundles = {Bundle({Of(RESOURCE_TYPE::COIN, 1)}, Of(RESOURCE_TYPE::MONEY, 0)), Bundle({}, {}), Bundle({}, {})};
+        d.checkPointBundles[0].sku_Id = key;
+        bool daily = false, saver = false;
+        for (const ShopProblem& p : CheckShopData(d)) {
+            daily |= p.offer == "dailyItems1[0]" && p.why.find("already stores") != std::string::npos;
+            saver |= p.offer == "checkPointBundles[0]" && p.why.find("already stores") != std::string::npos;
+        }
+        EXPECT_TRUE(daily && saver) << key;
+    }
 }
 
 // Through the screen as the player taps it: the hub's shop button opens the
