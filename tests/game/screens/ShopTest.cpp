@@ -15,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/AdsSdk.h"
 #include "engine/sdk/SdkSettings.h"
+#include "engine/ui/UIInput.h"
 #include "game/board/QZ_InGame.h"
 #include "game/board/QZ_PowerBtn.h"
 #include "game/core/BoolPrefs.h"
@@ -481,12 +482,27 @@ TEST_F(ShopTest, AnOfferWithACollidingKeyIsLeftOutAndNotOffered) {
     EXPECT_TRUE(Shown(home->btnStarterBundle));
 }
 
-TEST_F(ShopTest, TheHubsShopButtonOpensTheShopAndItsCloseButtonClosesIt) {
+// Through the screen as the player taps it: the hub's shop button opens the
+// shop at the daily deals, a tap on the free coins takes them, the close
+// button closes it.
+TEST_F(ShopTest, TheShopScreenAnswersTapsOnItsCardsAndItsCloseButton) {
+    QZ_StatsData::_Coins(250);
     QZ_Commons::instance->Click_Shop();
-    EXPECT_TRUE(Shop()->gameObject()->activeInHierarchy());
-    ke::Button* close = Shop()->transform()->Find("Header/Close")->gameObject()->GetComponent<ke::Button>();
-    ASSERT_TRUE(close);
-    close->onClick.Invoke();
+    StepFrames(2);
+    ASSERT_TRUE(Shop()->gameObject()->activeInHierarchy());
+    auto tap = [](ke::Transform* at) {
+        ke::Vec2 p = at->position().xy();
+        ke::UIInput::Press(p);
+        StepFrames(1);
+        ke::UIInput::Release(p);
+        StepFrames(1);
+    };
+    QZ_ShopItem* coins = Daily(0);
+    ASSERT_EQ(coins->dataSet->_cost._type, RESOURCE_TYPE::FREE);
+    tap(coins->transform());
+    EXPECT_EQ(QZ_StatsData::_Coins(), 250 + coins->dataSet->_reward._value);
+    EXPECT_FALSE(coins->gameObject()->activeSelf());
+    tap(Shop()->transform()->Find("Header/Close"));
     EXPECT_FALSE(Shop()->gameObject()->activeSelf());
 }
 
