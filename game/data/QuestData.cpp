@@ -25,8 +25,19 @@ bool QuestData::Reported(QUEST_TYPE type) {
     return static_cast<int>(type) >= 0 && static_cast<int>(type) <= static_cast<int>(QUEST_TYPE::USE_FREEZE_TIME);
 }
 
+namespace {
+// Numbers in a hand-edited file may be anything; only named values mean something.
+template <class E>
+bool Named(E value) {
+    E back{};
+    return TryParse(ToString(value), back) && back == value;
+}
+}  // namespace
+
 std::string QuestData::ItemProblem(const Quest_Item& item, int setIndex, bool special) {
+    if (!Named(item.reward._type)) return fmt::format("reward kind {} has no name", static_cast<int>(item.reward._type));
     if (!special) {
+        if (!Named(item.task._screwColor)) return fmt::format("screw colour {} has no name", static_cast<int>(item.task._screwColor));
         if (!Reported(item.task._type)) return fmt::format("{} is never reported", static_cast<int>(item.task._type));
         // The extra-slot unlock is announced once per installation, while the first set runs.
         if (item.task._type == QUEST_TYPE::UNLOCK_BOOSTER && setIndex != 0) return "UNLOCK_BOOSTER only counts in the first set";
