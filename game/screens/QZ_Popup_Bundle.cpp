@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
 #include "game/core/BoolPrefs.h"
 #include "game/screens/PopupParts.h"
 #include "game/screens/QZ_BundleRow.h"

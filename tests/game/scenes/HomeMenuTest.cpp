@@ -11,6 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/sdk/AdsSdk.h"
 #include "engine/sdk/SdkSettings.h"
 #include "engine/ui/UIGeometry.h"
 #include "game/core/BoolPrefs.h"
@@ -25,6 +26,7 @@
 #include "game/screens/QZ_Popup_RemoveAds.h"
 #include "game/screens/QZ_Popup_Settings.h"
 #include "game/screens/QZ_Popup_SpecialLevels.h"
+#include "game/screens/QZ_Switch.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RateUsManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
@@ -204,6 +206,25 @@ TEST_F(HomeMenuTest, TheSettingsButtonClosesTheMenuAndTheFeedbackButtonLeavesItO
     StepSeconds(0.8f, 0.02f);
     EXPECT_TRUE(Open(Hub()->popupSettings.Get()));
     EXPECT_FALSE(Open(Hub()->_subMenu.Get()));
+}
+
+TEST_F(HomeMenuTest, AFingerOnTheSettingsSetsTheVolumeAndFlipsASwitch) {
+    QZ_StatsData::_LevelOn(7);
+    Launch();
+    QZ_Popup_Settings* settings = Hub()->popupSettings.Get();
+    settings->Show();
+    StepSeconds(0.8f, 0.02f);
+    // A press on the middle of the sound track halves the effects' volume.
+    const ke::Vec2 at = ke::ScreenRect(settings->_slider_Sfx->transform()->AsRect()).center();
+    ke::Input::FeedPointerDown(0, at);
+    StepFrames(1, 0.02f);
+    ke::Input::FeedPointerUp(0, at);
+    StepFrames(1, 0.02f);
+    EXPECT_NEAR(QZ_StatsData::_SfxVolume(), 0.5f, 0.02f);
+    EXPECT_NEAR(ke::Ads::Sdk().ApplicationVolume(), 0.5f, 0.02f);
+    const bool haptics = QZ_StatsData::_Haptics();
+    TapOn(settings->_haptics->transform());
+    EXPECT_EQ(QZ_StatsData::_Haptics(), !haptics);
 }
 
 TEST_F(HomeMenuTest, TheReviewButtonTouchesNoCounter) {

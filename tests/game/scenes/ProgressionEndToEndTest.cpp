@@ -1,15 +1,19 @@
 // The meta-game on real data through real play: a fresh install launched,
-// levels won by the automatic player from the home screen's play button,
-// the roadmap's first milestone announced at its level and claimed through
-// the message's button, its coins flying into the counter.
+// levels won by the automatic player from the home screen's play button;
+// the quests and a power-up unlocking on the way, the roadmap's first
+// milestone announced at its level and claimed through the message's button
+// (its coins flying into the counter), then an earned quest claimed on the
+// quest board.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/sdk/SdkSettings.h"
 #include "game/authoring/offline/AutoPlayer.h"
+#include "game/core/BoolPrefs.h"
 #include "game/core/Popup_Message.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_Toast.h"
+#include "game/data/QuestData.h"
 #include "game/data/RoadMap_Data.h"
 #include "game/scenes/StartScenes.h"
 #include "game/screens/QZ_Commons.h"
@@ -18,6 +22,8 @@
 #include "game/screens/QZ_Popup_NewFeature.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
+#include "game/screens/QZ_QuestManager.h"
+#include "game/screens/QZ_Quest_Item.h"
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_RoadMapItem.h"
 #include "game/screens/QZ_SceneManager.h"
@@ -87,7 +93,7 @@ protected:
     }
 };
 
-TEST_F(ProgressionEndToEndTest, LevelsWonFromLaunchReachTheFirstMilestoneWhichIsClaimedOnce) {
+TEST_F(ProgressionEndToEndTest, LevelsWonFromLaunchUnlockQuestsAndPayAMilestoneAndAQuestOnce) {
     const RoadMap_Item first = RoadMap_Data::Load().rewardItems.at(0);
     ASSERT_EQ(first.type, RESOURCE_TYPE::COIN);
     StartGame();
@@ -99,6 +105,9 @@ TEST_F(ProgressionEndToEndTest, LevelsWonFromLaunchReachTheFirstMilestoneWhichIs
         PlayFromHome();
     }
     if (::testing::Test::HasFatalFailure()) return;
+    // On the way the quests opened at their level, and the extra slots at theirs.
+    EXPECT_TRUE(BoolPrefs::GetBool(QZ_Commons::UnlockedKey(RESOURCE_TYPE::QUEST)));
+    EXPECT_TRUE(BoolPrefs::GetBool(QZ_Commons::UnlockedKey(RESOURCE_TYPE::SLOTS)));
 
     // The milestone's level: its message waits, the roadmap button's dot is lit.
     Popup_Message* box = Popup_Message::instance.Get();
@@ -126,6 +135,34 @@ TEST_F(ProgressionEndToEndTest, LevelsWonFromLaunchReachTheFirstMilestoneWhichIs
     Hub()->Click_RoadMap();
     StepSeconds(5.0f, 0.02f);
     EXPECT_EQ(QZ_StatsData::_Coins(), coins + first.value);
+    roadmap->Hide();
+
+    // The levels won since the quests opened earned "win levels": claimed on
+    // the board, it pays once.
+    ASSERT_TRUE(QZ_QuestManager::_dataSet);
+    const QuestData& set = *QZ_QuestManager::_dataSet;
+    const Quest_Item* wins = nullptr;
+    for (const Quest_Item& q : set.questItems)
+        if (q.task._type == QUEST_TYPE::WIN_LEVELS) wins = &q;
+    ASSERT_TRUE(wins);
+    ASSERT_EQ(wins->reward._type, RESOURCE_TYPE::HAMMER);
+    for (int guard = 0; guard < 10 && QZ_QuestManager::GetQuest_Status(set.id, wins->id) != static_cast<int>(QUEST_STATUS::EARNED); ++guard) {
+        PlayFromHome();
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_EQ(QZ_QuestManager::GetQuest_Status(set.id, wins->id), static_cast<int>(QUEST_STATUS::EARNED));
+    Hub()->Click_Quests();
+    StepSeconds(1.0f, 0.02f);
+    QZ_QuestManager* quests = QZ_QuestManager::instance.Get();
+    ASSERT_TRUE(quests);
+    QZ_Quest_Item* row = quests->RowOf(wins->id);
+    ASSERT_TRUE(row);
+    const int hammers = QZ_StatsData::_HammerOnGlass();
+    row->Click_Claim();
+    row->Click_Claim();
+    StepSeconds(1.0f, 0.02f);
+    EXPECT_EQ(QZ_StatsData::_HammerOnGlass(), hammers + wins->reward._value);
+    EXPECT_EQ(QZ_QuestManager::GetQuest_Status(set.id, wins->id), static_cast<int>(QUEST_STATUS::CLAIMED));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/WallClock.h"
 #include "engine/sdk/SdkSettings.h"
+#include "engine/ui/Button.h"
 #include "game/core/BoolPrefs.h"
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_Toast.h"
@@ -111,6 +112,10 @@ protected:
             out += card->gameObject()->activeSelf() ? card->_text->text : "-";
         }
         return out;
+    }
+    // A tap on the popup's button at `path`, as the player makes it.
+    static void Press(ke::Component* popup, const char* path) {
+        popup->transform()->Find(path)->gameObject()->GetComponent<ke::Button>()->onClick.Invoke();
     }
     void Open(const ShopOffersItem& offer) { Bundle()->ShowBundle(offer, "OFFER", "x2", false, false); }
     ke::ManualWallClock* clock = nullptr;
@@ -326,6 +331,41 @@ TEST_F(OfferPopupsTest, RemoveAdsReadsNoughtDuringItsSlideThenSellsTheRemoval) {
     EXPECT_TRUE(QZ_StatsData::_AdRemoved());
     EXPECT_FALSE(Shown("NoAds"));
     EXPECT_FALSE(RemoveAds()->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace kelvorn
+
+namespace kelvorn {
+namespace {
+
+TEST_F(OfferPopupsTest, EachPopupsBuyAndCloseButtonsReachItsHandlers) {
+    QZ_StatsData::_Gems(10);
+    Open(Offer("kelvorn.tapped", Amount(RESOURCE_TYPE::GEMS, 10), {Amount(RESOURCE_TYPE::HAMMER, 1)}));
+    Press(Bundle(), "Card/Buy");
+    EXPECT_EQ(QZ_StatsData::_Gems(), 0);
+    Open(Offer("kelvorn.closed", Amount(RESOURCE_TYPE::GEMS, 10), {}));
+    Press(Bundle(), "Card/Close");
+    EXPECT_FALSE(Bundle()->gameObject()->activeSelf());
+
+    Festive()->Show(Offer("kelvorn.fest", Amount(RESOURCE_TYPE::MONEY, 0), {Amount(RESOURCE_TYPE::GEMS, 3)}));
+    Press(Festive(), "Card/Buy");
+    StepSeconds(0.6f);
+    EXPECT_EQ(QZ_StatsData::_Gems(), 3);
+    Festive()->Show(Catalogue().christmasBundle);
+    Press(Festive(), "Card/Close");
+    EXPECT_FALSE(Festive()->gameObject()->activeSelf());
+
+    RemoveAds()->Show();
+    StepSeconds(0.5f);
+    Press(RemoveAds(), "Card/Close");
+    StepSeconds(0.4f);
+    EXPECT_FALSE(RemoveAds()->gameObject()->activeSelf());
+    RemoveAds()->Show();
+    StepSeconds(0.5f);
+    Press(RemoveAds(), "Card/Buy");
+    StepSeconds(0.6f);
+    EXPECT_TRUE(QZ_StatsData::_AdRemoved());
 }
 
 }  // namespace
