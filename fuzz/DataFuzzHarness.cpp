@@ -17,7 +17,9 @@
 #include "game/data/ColorCodeData.h"
 #include "game/data/DailyBonus7.h"
 #include "game/data/FeatureData.h"
+#include "game/data/QuestData.h"
 #include "game/data/RoadMap_Data.h"
+#include "game/data/ShopData.h"
 #include "game/data/SpinWheelData.h"
 
 namespace kelvorn {
@@ -27,7 +29,8 @@ const std::vector<DataFuzzPathInfo>& DataFuzzPaths() {
     static const std::vector<DataFuzzPathInfo> paths = {
         {DataFuzzPath::Colours, "colours"},      {DataFuzzPath::Features, "features"},
         {DataFuzzPath::DailyRewards, "daily"},   {DataFuzzPath::SpinWheel, "wheel"},
-        {DataFuzzPath::RoadMap, "roadmap"},      {DataFuzzPath::Stamp, "stamp"},
+        {DataFuzzPath::RoadMap, "roadmap"},      {DataFuzzPath::Quests, "quests"},
+        {DataFuzzPath::Shop, "shop"},            {DataFuzzPath::Stamp, "stamp"},
         {DataFuzzPath::Store, "store"},
     };
     return paths;
@@ -82,8 +85,16 @@ DataRunResult DataFuzzHarness::Run(DataFuzzPath path, const uint8_t* data, size_
             result.firstError = line.text;
             break;
         }
-    if (result.finding.empty() && result.errorLines > 1 && path != DataFuzzPath::Store)
+    // The quest sets and the offer catalogue say each fault on its own line
+    // (every quest or offer left out is worth its line); the other loaders
+    // sum a file up in one.
+    if (result.finding.empty() && (path == DataFuzzPath::Quests || path == DataFuzzPath::Shop)) {
+        for (const ke::LogLine& line : log.Lines())
+            if (line.level == ke::LogLevel::Error && line.text.find(std::string(kRecordPath) + ".json") == std::string::npos)
+                result.finding = "an error line that does not name the file: " + line.text;
+    } else if (result.finding.empty() && result.errorLines > 1 && path != DataFuzzPath::Store) {
         result.finding = fmt::format("{} error lines for one input", result.errorLines);
+    }
     return result;
 }
 
@@ -138,11 +149,38 @@ std::string DataFuzzHarness::RunRecord(DataFuzzPath path, const std::string& byt
             gaveNothing = roadmap.rewardItems.empty();
             break;
         }
+        case DataFuzzPath::Quests: {
+            // Every set is kept in its place (the active one is stored by index);
+            // a quest kept can be earned and pays no negative amount.
+            std::vector<QuestData> sets = QuestData::LoadSets(kRecordPath);
+            for (size_t i = 0; i < sets.size(); ++i)
+                for (const Quest_Item& q : sets[i].questItems)
+                    if (!QuestData::ItemProblem(q, static_cast<int>(i)).empty()) return "a faulty quest was kept";
+            gaveNothing = sets.empty();
+            break;
+        }
+        case DataFuzzPath::Shop: {
+            // As the shop takes it: read offer by offer, then the catalogue's own checks.
+            ShopData shop = WithoutFaultyOffers(ShopData::Load(kRecordPath), {}, std::string(kRecordPath) + ".json");
+            auto negative = [](const ShopBase& b) { return b._value < 0; };
+            for (const auto* items : {&shop.dailyItems1, &shop.gemItems, &shop.coinItems})
+                for (const ShopItem& i : *items)
+                    if (negative(i._cost) || negative(i._reward)) return "an offer with a negative amount was kept";
+            for (const ShopOffersItem& b : shop.bundleItems)
+                for (const ShopBase& r : b._rewardBundles)
+                    if (negative(r) || negative(b._cost)) return "a bundle with a negative amount was kept";
+            gaveNothing = shop.coinItems.empty() && shop.gemItems.empty() && shop.dailyItems1.empty() && shop.bundleItems.empty() &&
+                          shop.checkPointBundles.empty() && shop.removeAds.text_info.empty();
+            break;
+        }
         default: return "not a record path";
     }
-    // A record that gives nothing must say why, once.
-    if (gaveNothing && log.Count(ke::LogLevel::Error) != 1)
-        return fmt::format("no record, and {} error lines instead of one", log.Count(ke::LogLevel::Error));
+    // A record that gives nothing must say why: once, or (the loaders that
+    // give each fault its line) at least once.
+    const bool lineEach = path == DataFuzzPath::Quests || path == DataFuzzPath::Shop;
+    const int lines = log.Count(ke::LogLevel::Error);
+    if (gaveNothing && (lineEach ? lines < 1 : lines != 1))
+        return fmt::format("no record, and {} error lines", lines);
     return {};
 }
 

@@ -3,7 +3,7 @@
 # hand-made seeds kept in fuzz/corpus/<target>/.
 #   level: every level as it stands, and every board template behind its
 #          "@path" line (see LevelFuzzHarness.h);
-#   colours, features, daily, wheel, roadmap: the shipped data records they read.
+#   colours, features, daily, wheel, roadmap, quests, shop: the shipped data records they read.
 # Usage: fuzz/make_corpus.sh <folder> [target]   (target: level by default)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,6 +26,8 @@ case "$target" in
   daily) cp "$res"/Data/DailyBonus7.json "$out/" ;;
   wheel) cp "$res"/Data/SpinWheelData.json "$out/" ;;
   roadmap) cp "$res"/Data/RoadMap.json "$out/" ;;
+  quests) cp "$res"/Data/Quests.json "$out/" ;;
+  shop) cp "$res"/Data/Shop.json "$out/" ;;
 esac
 if [ -d "$root/fuzz/corpus/$target" ]; then
   cp "$root/fuzz/corpus/$target"/* "$out/" 2>/dev/null || true

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/data/RecordReader.h"
 
 namespace kelvorn {
 
@@ -27,12 +28,15 @@ bool QuestData::Reported(QUEST_TYPE type) {
 
 std::string QuestData::ItemProblem(const Quest_Item& item, int setIndex, bool special) {
     if (!special) {
-        if (!Reported(item.task._type)) return fmt::format("{} is never reported", static_cast<int>(item.task._type));
+        if (!Reported(item.task._type))
+            return fmt::format("task._type: {} is never reported", static_cast<int>(item.task._type));
         // The extra-slot unlock is announced once per installation, while the first set runs.
-        if (item.task._type == QUEST_TYPE::UNLOCK_BOOSTER && setIndex != 0) return "UNLOCK_BOOSTER only counts in the first set";
-        if (item.task._target < 1) return fmt::format("target {} is below 1", item.task._target);
+        if (item.task._type == QUEST_TYPE::UNLOCK_BOOSTER && setIndex != 0)
+            return "task._type: UNLOCK_BOOSTER only counts in the first set";
+        if (item.task._target < 1) return fmt::format("task._target: {} is below 1", item.task._target);
     }
-    if (item.reward._value < 0) return fmt::format("reward {} is negative", item.reward._value);
+    if (item.reward._value < 0) return fmt::format("reward._value: {} is negative", item.reward._value);
+    if (!RecordReader::IsNamed(item.reward._type)) return "reward._type: names no reward kind";
     return {};
 }
 
@@ -51,6 +55,26 @@ std::string QuestData::Problem(int setIndex, int rows) const {
 }
 
 namespace {
+
+// The first field a quest must give and does not ("task._target"), or
+// empty: a default there would make up a quest the file never asked for.
+std::string MissingQuestField(const ke::Json& q) {
+    if (!q.is_object()) return {};  // reading it says what it is
+    for (const char* f : {"id", "task", "reward"})
+        if (!q.contains(f)) return f;
+    struct Part {
+        const char* name;
+        const char* fields[2];
+    };
+    static constexpr Part kParts[] = {{"task", {"_type", "_target"}}, {"reward", {"_type", "_value"}}};
+    for (const Part& part : kParts) {
+        const ke::Json& p = q[part.name];
+        if (!p.is_object()) continue;
+        for (const char* f : part.fields)
+            if (!p.contains(f)) return std::string(part.name) + "." + f;
+    }
+    return {};
+}
 
 // Reads one value into a record's field; false (the field untouched) when it does not read.
 template <class R>
@@ -89,11 +113,14 @@ QuestData ReadSet(const std::string& file, const ke::Json& j, int index) {
     if (auto items = j.find("questItems"); items != j.end()) {
         if (!items->is_array()) {
             ke::Log::Error("quests {}: set {}: questItems is not a list; the set has no quests", file, index);
+        } else if (items->empty()) {
+            ke::Log::Error("quests {}: set {}: questItems: empty; the set has no quests", file, index);
         } else {
             for (size_t k = 0; k < items->size(); ++k) {
                 Quest_Item q;
                 std::string why;
-                if (!ReadOne(file, (*items)[k], q, error)) why = error;
+                if (std::string missing = MissingQuestField((*items)[k]); !missing.empty()) why = missing + ": missing";
+                else if (!ReadOne(file, (*items)[k], q, error)) why = error;
                 else if (why = QuestData::ItemProblem(q, index); why.empty() && ids.count(q.id))
                     why = fmt::format("id {} is used twice", q.id);
                 if (!why.empty()) {
@@ -125,19 +152,14 @@ QuestData ReadSet(const std::string& file, const ke::Json& j, int index) {
 }  // namespace
 
 std::vector<QuestData> QuestData::LoadSets(std::string_view path) {
-    auto j = ke::Resources::LoadJson(path);
-    if (!j) {
-        ke::Log::Error("quests {}: unreadable; no quests are offered", path);
-        return {};
-    }
-    auto sets = j->is_object() ? j->find("sets") : j->end();
-    if (!j->is_object() || sets == j->end() || !sets->is_array()) {
-        ke::Log::Error("quests {}: no list of sets; no quests are offered", path);
+    RecordReader reader(path);
+    const ke::Json* sets = reader.List("sets");
+    if (!sets) {
+        reader.Report("quests", "no quests are offered");
         return {};
     }
     std::vector<QuestData> out;
-    const std::string file(path);
-    for (size_t i = 0; i < sets->size(); ++i) out.push_back(ReadSet(file, (*sets)[i], static_cast<int>(i)));
+    for (size_t i = 0; i < sets->size(); ++i) out.push_back(ReadSet(reader.File(), (*sets)[i], static_cast<int>(i)));
     return out;
 }
 

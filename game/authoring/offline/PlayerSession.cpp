@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -16,13 +17,19 @@
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Daily7_Item.h"
 #include "game/screens/QZ_Home.h"
+#include "game/screens/QZ_Popup_Bundle.h"
 #include "game/screens/QZ_Popup_Continue.h"
 #include "game/screens/QZ_Popup_Daily7.h"
 #include "game/screens/QZ_Popup_Defeat.h"
 #include "game/screens/QZ_Popup_NewFeature.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
+#include "game/screens/QZ_QuestManager.h"
+#include "game/screens/QZ_Quest_Item.h"
+#include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SceneManager.h"
+#include "game/screens/QZ_ShopItem.h"
+#include "game/screens/QZ_ShopManager.h"
 #include "game/services/ConnectionChecker.h"
 
 namespace kelvorn {
@@ -103,7 +110,10 @@ private:
         // A first launch starts level one by itself: play it out first.
         if (LevelLoaded()) Finish(Plan::Win);
         if (!ReachHome()) return;
+        DismissAnnouncements();
         ClaimDaily();
+        BuyInShop();
+        ClaimQuests();
         for (Plan plan : {Plan::Win, Plan::LoseThenContinue, Plan::LoseAndGiveUp}) {
             if (!result_.stuck.empty()) return;
             PlayFromHome(plan);
@@ -134,7 +144,49 @@ private:
         Seconds(0.5f);
     }
 
+    // The shop opened from the home screen and a coin pack bought with money
+    // (the store stand-in grants it half a second after the tap).
+    void BuyInShop() {
+        QZ_ShopManager* shop = Hub()->_shop.Get();
+        if (!shop) return;
+        Hub()->Click_Shop();
+        Seconds(0.5f);
+        for (const ke::Ref<QZ_ShopItem>& ref : shop->coinItems) {
+            QZ_ShopItem* card = ref.Get();
+            if (!card || !card->dataSet || card->dataSet->_cost._type != RESOURCE_TYPE::MONEY) continue;
+            Mark("shop purchase");
+            card->Click_Action();
+            Seconds(1.0f);
+            ++result_.purchases;
+            break;
+        }
+        shop->Hide();
+        Seconds(0.5f);
+    }
+
+    // The quest board opened from the home screen, every quest whose claim
+    // button shows claimed, closed again.
+    void ClaimQuests() {
+        QZ_QuestManager* quests = QZ_QuestManager::instance.Get();
+        if (!quests) return;
+        Hub()->Click_Quests();
+        Seconds(0.5f);
+        std::vector<ke::Ref<QZ_Quest_Item>> items = quests->_questsItems;
+        items.push_back(quests->_questSpecial);
+        for (const ke::Ref<QZ_Quest_Item>& ref : items) {
+            QZ_Quest_Item* item = ref.Get();
+            if (!item || !item->_btn_Claim || !item->_btn_Claim->activeInHierarchy()) continue;
+            Mark("quest claimed");
+            item->Click_Claim();
+            ++result_.questClaims;
+            Seconds(0.3f);
+        }
+        quests->Hide();
+        Seconds(0.5f);
+    }
+
     void PlayFromHome(Plan plan) {
+        DismissAnnouncements();
         Mark(fmt::format("level {}: {}", QZ_StatsData::_LevelOn(), PlanName(plan)));
         if (QZ_Home* home = Hub()->_menu_Home.Get()) home->Click_Play();
         Seconds(1.2f);
@@ -156,6 +208,19 @@ private:
         if (QZ_Popup_SpecialLevel* offer = Hub()->popupSpecialLevel.Get(); Showing(offer)) {
             offer->Hide();
             Seconds(0.2f);
+        }
+        // The roadmap opens by itself when a milestone is reached.
+        if (QZ_RewardRoadmap* roadmap = QZ_RewardRoadmap::instance.Get()) {
+            if (ke::GameObject* screen = roadmap->_parent.Get(); screen && screen->activeSelf()) {
+                Mark("roadmap closed");
+                roadmap->Hide();
+                Seconds(0.3f);
+            }
+        }
+        // An offer the home screen opens by itself (the starter pack from level three).
+        if (QZ_Popup_Bundle* bundle = Hub()->popupSaveBundle.Get(); Showing(bundle)) {
+            bundle->Hide();
+            Seconds(0.5f);
         }
     }
 

@@ -3,9 +3,10 @@
 // the installed store and plays rounds of a session the way a player would
 // tap through them (the automatic player for the boards, the screens' own
 // buttons for the rest), with a fixed step and a wall clock that jumps a day
-// and a bit between rounds. Each round: the seven-day reward claimed, a level
-// won and its coins banked, a level lost with a continue bought when the
-// coins allow and then won, and a level lost and given up. What it changes
+// and a bit between rounds. Each round: the seven-day reward claimed, a coin
+// pack bought in the shop, the quests done claimed, a level won and its coins banked, a level lost
+// with a continue bought when the coins allow and then won, and a level lost
+// and given up. What it changes
 // lives in the player's store; the session only reads the screens.
 #include <functional>
 #include <string>
@@ -32,6 +33,8 @@ struct PlayerSessionResult {
     int lost = 0;
     int continuesBought = 0;
     int dailyClaims = 0;
+    int purchases = 0;
+    int questClaims = 0;
     std::string stuck;  // what the session could not get past; empty when it ran through
 };
 

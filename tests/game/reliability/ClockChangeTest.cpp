@@ -22,6 +22,7 @@
 #include "game/screens/KQ_SpinWheel.h"
 #include "game/screens/QZ_Commons.h"
 #include "game/screens/QZ_Popup_Daily7.h"
+#include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_ResourseItem.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/ConnectionChecker.h"
@@ -36,7 +37,7 @@ constexpr float kDt = 0.02f;
 
 // Every stamp a cool-down keeps, all read after each case.
 const std::string_view kStamps[] = {QZ_Global::EnergyRefil_Key, QZ_Global::EnergyInfinite_Key, QZ_Global::KEY_DAILY,
-                                    QZ_Popup_Daily7::kLastClaimKey, KQ_SpinWheel::kLastSpinKey};
+                                    QZ_Popup_Daily7::kLastClaimKey, KQ_SpinWheel::kLastSpinKey, QZ_QuestManager::kTimerKey};
 
 QZ_Commons* Hub() { return QZ_Commons::instance.Get(); }
 QZ_Timer* EnergyCountdown() {
@@ -46,6 +47,10 @@ QZ_Timer* EnergyCountdown() {
 }
 QZ_Popup_Daily7* Daily() { return Hub() ? Hub()->popupDaily7.Get() : nullptr; }
 KQ_SpinWheel* Wheel() { return Hub() ? Hub()->popupSpinWheel.Get() : nullptr; }
+QZ_Timer* QuestCountdown() {
+    QZ_QuestManager* q = QZ_QuestManager::instance.Get();
+    return q ? q->_timer.Get() : nullptr;
+}
 
 struct Cooldown {
     const char* name;
@@ -75,11 +80,16 @@ const Cooldown kCooldowns[] = {
      [] { return Daily() ? Daily()->_timer.Get() : nullptr; }},
     {"spin wheel",
      [] {
+         // A miss on every segment: a gift would close the wheel and its countdown with it.
+         for (auto& item : Wheel()->_data.rewardItems) item = {0, nullptr, 1, RESOURCE_TYPE::MISS};
          Wheel()->Show();
+         StepSeconds(2 * kDt, kDt);
          Wheel()->StartSpin();
          for (int i = 0; i < 1500 && Wheel()->Spinning(); ++i) StepSeconds(kDt, kDt);
      },
      [] { Wheel()->Show(); }, [] { return Wheel() ? Wheel()->_timer.Get() : nullptr; }},
+    // A launch starts the set's countdown; a running one just goes on.
+    {"quest set", [] { QZ_QuestManager::instance->SetQuestsData(false); }, [] {}, QuestCountdown},
 };
 
 struct Shift {
@@ -130,16 +140,22 @@ protected:
         clock = &engine->UseManualClock(at);
         Launch();
     }
-    // A few seconds of frames, the countdown read at each.
-    void WatchCountdown(const Cooldown& c, const char* when) {
+    // A few seconds of frames, the countdown read at each. True when it
+    // showed a time left at least once.
+    bool WatchCountdown(const Cooldown& c, const char* when) {
+        bool counted = false;
         for (int frame = 0; frame < 150; ++frame) {
             engine->Step(kDt);
             QZ_Timer* t = c.countdown();
-            ASSERT_NE(t, nullptr) << when;
+            EXPECT_NE(t, nullptr) << when;
+            if (!t) return counted;
             const std::string text = t->_timerText ? t->_timerText->text : "";
             if (text == t->defaultText) continue;
-            ASSERT_TRUE(ReadsAsCountdown(text)) << when << ": the countdown shows \"" << text << "\"";
+            EXPECT_TRUE(ReadsAsCountdown(text)) << when << ": the countdown shows \"" << text << "\"";
+            if (!ReadsAsCountdown(text)) return counted;
+            counted = true;
         }
+        return counted;
     }
     ke::ManualWallClock* clock = nullptr;
 };
@@ -149,7 +165,7 @@ TEST_P(ClockChangeTest, CountdownsStayReadableAndStampsStillParse) {
     Launch();
     ASSERT_TRUE(Hub());
     cooldown.start();
-    WatchCountdown(cooldown, "at the start");
+    EXPECT_TRUE(WatchCountdown(cooldown, "at the start")) << "the countdown never showed a time left";
     const ke::DateTime moved = clock->UtcNow() + ke::TimeSpan::FromHours(shift.hours);
     if (shift.betweenLaunches) {
         Relaunch(moved);
@@ -165,10 +181,10 @@ TEST_P(ClockChangeTest, CountdownsStayReadableAndStampsStillParse) {
     clock->SetUtc(moved - ke::TimeSpan::FromHours(shift.hours));
     cooldown.show();
     WatchCountdown(cooldown, "after the clock came back");
-    for (std::string_view key : kStamps)
-        if (ke::Prefs::HasKey(key))
-            EXPECT_TRUE(QZ_TimeManager::Instance()->GetSavedTime(key).has_value())
-                << key << " holds \"" << ke::Prefs::GetString(key) << "\"";
+    for (std::string_view key : kStamps) {
+        if (!ke::Prefs::HasKey(key)) continue;
+        EXPECT_TRUE(QZ_TimeManager::Instance()->GetSavedTime(key).has_value()) << key << " holds \"" << ke::Prefs::GetString(key) << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCooldown, ClockChangeTest, ::testing::Combine(::testing::ValuesIn(kCooldowns), ::testing::ValuesIn(kShifts)));

@@ -7,14 +7,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/AdsSdk.h"
 #include "engine/sdk/SdkSettings.h"
+#include "engine/ui/UIInput.h"
 #include "game/board/QZ_InGame.h"
 #include "game/board/QZ_PowerBtn.h"
 #include "game/core/BoolPrefs.h"
@@ -481,12 +484,53 @@ TEST_F(ShopTest, AnOfferWithACollidingKeyIsLeftOutAndNotOffered) {
     EXPECT_TRUE(Shown(home->btnStarterBundle));
 }
 
-TEST_F(ShopTest, TheHubsShopButtonOpensTheShopAndItsCloseButtonClosesIt) {
+// Every key the game writes in a launch and a level is one that no offer may
+// take for its flag: the catalogue check knows them all.
+TEST_F(ShopTest, NoOfferMayTakeAKeyTheGameWrites) {
+    std::set<std::string> written;
+    store->SetWatcher([&](const ke::PrefStore::Change& c) {
+        if (c.kind == ke::PrefStore::Change::Kind::Set) written.emplace(c.key);
+    });
+    Relaunch();
+    QZ_SceneManager::instance->LoadCustomScene("Game");
+    StepSeconds(2.0f, 0.02f);
+    store->SetWatcher({});
+    ASSERT_GT(written.size(), 5u);
+    for (const std::string& key : written) {
+        ShopData d;
+        d.dailyItems1 = {Item(Of(RESOURCE_TYPE::COIN, 1), Of(RESOURCE_TYPE::FREE, 0), key)};
+        d.checkPointBundles = {Bundle({Of(RESOURCE_TYPE::COIN, 1)}, Of(RESOURCE_TYPE::MONEY, 0)), Bundle({}, {}), Bundle({}, {})};
+        d.checkPointBundles[0].sku_Id = key;
+        bool daily = false, saver = false;
+        for (const ShopProblem& p : CheckShopData(d)) {
+            daily |= p.offer == "dailyItems1[0]" && p.why.find("already stores") != std::string::npos;
+            saver |= p.offer == "checkPointBundles[0]" && p.why.find("already stores") != std::string::npos;
+        }
+        EXPECT_TRUE(daily && saver) << key;
+    }
+}
+
+// Through the screen as the player taps it: the hub's shop button opens the
+// shop at the daily deals, a tap on the free coins takes them, the close
+// button closes it.
+TEST_F(ShopTest, TheShopScreenAnswersTapsOnItsCardsAndItsCloseButton) {
+    QZ_StatsData::_Coins(250);
     QZ_Commons::instance->Click_Shop();
-    EXPECT_TRUE(Shop()->gameObject()->activeInHierarchy());
-    ke::Button* close = Shop()->transform()->Find("Header/Close")->gameObject()->GetComponent<ke::Button>();
-    ASSERT_TRUE(close);
-    close->onClick.Invoke();
+    StepFrames(2);
+    ASSERT_TRUE(Shop()->gameObject()->activeInHierarchy());
+    auto tap = [](ke::Transform* at) {
+        ke::Vec2 p = at->position().xy();
+        ke::UIInput::Press(p);
+        StepFrames(1);
+        ke::UIInput::Release(p);
+        StepFrames(1);
+    };
+    QZ_ShopItem* coins = Daily(0);
+    ASSERT_EQ(coins->dataSet->_cost._type, RESOURCE_TYPE::FREE);
+    tap(coins->transform());
+    EXPECT_EQ(QZ_StatsData::_Coins(), 250 + coins->dataSet->_reward._value);
+    EXPECT_FALSE(coins->gameObject()->activeSelf());
+    tap(Shop()->transform()->Find("Header/Close"));
     EXPECT_FALSE(Shop()->gameObject()->activeSelf());
 }
 
