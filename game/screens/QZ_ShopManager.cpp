@@ -104,7 +104,7 @@ ShopCapacity QZ_ShopManager::Capacity() const {
 
 void QZ_ShopManager::CheckCatalogue() {
     if (!shopData) return;
-    shopData.asset = std::make_shared<const ShopData>(WithoutFaultyOffers(*shopData.get(), Capacity()));
+    shopData.asset = std::make_shared<const ShopData>(WithoutFaultyOffers(*shopData.get(), Capacity(), shopData.path + ".json"));
 }
 
 void QZ_ShopManager::Show() {
