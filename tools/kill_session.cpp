@@ -63,8 +63,8 @@ int Play(const fs::path& dir, int rounds) {
 
     store.Flush();
     ke::Prefs::Install(nullptr);
-    std::printf("kill_session: run %d: %d rounds, %d won, %d lost, %d continues, %d daily claims, %d purchases%s%s\n", runs + 1,
-                r.rounds, r.won, r.lost, r.continuesBought, r.dailyClaims, r.purchases, r.stuck.empty() ? "" : "; stuck: ",
+    std::printf("kill_session: run %d: %d rounds, %d won, %d lost, %d continues, %d daily claims, %d purchases, %d quest claims%s%s\n",
+                runs + 1, r.rounds, r.won, r.lost, r.continuesBought, r.dailyClaims, r.purchases, r.questClaims, r.stuck.empty() ? "" : "; stuck: ",
                 r.stuck.c_str());
     return r.stuck.empty() ? 0 : 1;
 }

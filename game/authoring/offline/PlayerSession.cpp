@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,8 @@
 #include "game/screens/QZ_Popup_NewFeature.h"
 #include "game/screens/QZ_Popup_SpecialLevel.h"
 #include "game/screens/QZ_Popup_Victory.h"
+#include "game/screens/QZ_QuestManager.h"
+#include "game/screens/QZ_Quest_Item.h"
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_SceneManager.h"
 #include "game/screens/QZ_ShopItem.h"
@@ -110,6 +113,7 @@ private:
         DismissAnnouncements();
         ClaimDaily();
         BuyInShop();
+        ClaimQuests();
         for (Plan plan : {Plan::Win, Plan::LoseThenContinue, Plan::LoseAndGiveUp}) {
             if (!result_.stuck.empty()) return;
             PlayFromHome(plan);
@@ -157,6 +161,27 @@ private:
             break;
         }
         shop->Hide();
+        Seconds(0.5f);
+    }
+
+    // The quest board opened from the home screen, every quest whose claim
+    // button shows claimed, closed again.
+    void ClaimQuests() {
+        QZ_QuestManager* quests = QZ_QuestManager::instance.Get();
+        if (!quests) return;
+        Hub()->Click_Quests();
+        Seconds(0.5f);
+        std::vector<ke::Ref<QZ_Quest_Item>> items = quests->_questsItems;
+        items.push_back(quests->_questSpecial);
+        for (const ke::Ref<QZ_Quest_Item>& ref : items) {
+            QZ_Quest_Item* item = ref.Get();
+            if (!item || !item->_btn_Claim || !item->_btn_Claim->activeInHierarchy()) continue;
+            Mark("quest claimed");
+            item->Click_Claim();
+            ++result_.questClaims;
+            Seconds(0.3f);
+        }
+        quests->Hide();
         Seconds(0.5f);
     }
 

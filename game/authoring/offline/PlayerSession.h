@@ -4,7 +4,7 @@
 // tap through them (the automatic player for the boards, the screens' own
 // buttons for the rest), with a fixed step and a wall clock that jumps a day
 // and a bit between rounds. Each round: the seven-day reward claimed, a coin
-// pack bought in the shop, a level won and its coins banked, a level lost
+// pack bought in the shop, the quests done claimed, a level won and its coins banked, a level lost
 // with a continue bought when the coins allow and then won, and a level lost
 // and given up. What it changes
 // lives in the player's store; the session only reads the screens.
@@ -34,6 +34,7 @@ struct PlayerSessionResult {
     int continuesBought = 0;
     int dailyClaims = 0;
     int purchases = 0;
+    int questClaims = 0;
     std::string stuck;  // what the session could not get past; empty when it ran through
 };
 
