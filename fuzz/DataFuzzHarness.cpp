@@ -19,6 +19,7 @@
 #include "game/data/FeatureData.h"
 #include "game/data/QuestData.h"
 #include "game/data/RoadMap_Data.h"
+#include "game/data/ShopData.h"
 #include "game/data/SpinWheelData.h"
 
 namespace kelvorn {
@@ -29,7 +30,7 @@ const std::vector<DataFuzzPathInfo>& DataFuzzPaths() {
         {DataFuzzPath::Colours, "colours"},      {DataFuzzPath::Features, "features"},
         {DataFuzzPath::DailyRewards, "daily"},   {DataFuzzPath::SpinWheel, "wheel"},
         {DataFuzzPath::RoadMap, "roadmap"},      {DataFuzzPath::Quests, "quests"},
-        {DataFuzzPath::Stamp, "stamp"},
+        {DataFuzzPath::Shop, "shop"},            {DataFuzzPath::Stamp, "stamp"},
         {DataFuzzPath::Store, "store"},
     };
     return paths;
@@ -84,10 +85,10 @@ DataRunResult DataFuzzHarness::Run(DataFuzzPath path, const uint8_t* data, size_
             result.firstError = line.text;
             break;
         }
-    // The quest catalogue says each fault on its own line (a set keeps its
-    // place, so every quest left out is worth its line); the other loaders
+    // The quest sets and the offer catalogue say each fault on its own line
+    // (every quest or offer left out is worth its line); the other loaders
     // sum a file up in one.
-    if (result.finding.empty() && path == DataFuzzPath::Quests) {
+    if (result.finding.empty() && (path == DataFuzzPath::Quests || path == DataFuzzPath::Shop)) {
         for (const ke::LogLine& line : log.Lines())
             if (line.level == ke::LogLevel::Error && line.text.find(std::string(kRecordPath) + ".json") == std::string::npos)
                 result.finding = "an error line that does not name the file: " + line.text;
@@ -158,11 +159,28 @@ std::string DataFuzzHarness::RunRecord(DataFuzzPath path, const std::string& byt
             gaveNothing = sets.empty();
             break;
         }
+        case DataFuzzPath::Shop: {
+            // As the shop takes it: read offer by offer, then the catalogue's own checks.
+            ShopData shop = WithoutFaultyOffers(ShopData::Load(kRecordPath), {}, std::string(kRecordPath) + ".json");
+            auto negative = [](const ShopBase& b) { return b._value < 0; };
+            for (const auto* items : {&shop.dailyItems1, &shop.gemItems, &shop.coinItems})
+                for (const ShopItem& i : *items)
+                    if (negative(i._cost) || negative(i._reward)) return "an offer with a negative amount was kept";
+            for (const ShopOffersItem& b : shop.bundleItems)
+                for (const ShopBase& r : b._rewardBundles)
+                    if (negative(r) || negative(b._cost)) return "a bundle with a negative amount was kept";
+            gaveNothing = shop.coinItems.empty() && shop.gemItems.empty() && shop.dailyItems1.empty() && shop.bundleItems.empty() &&
+                          shop.checkPointBundles.empty() && shop.removeAds.text_info.empty();
+            break;
+        }
         default: return "not a record path";
     }
-    // A record that gives nothing must say why, once.
-    if (gaveNothing && log.Count(ke::LogLevel::Error) != 1)
-        return fmt::format("no record, and {} error lines instead of one", log.Count(ke::LogLevel::Error));
+    // A record that gives nothing must say why: once, or (the loaders that
+    // give each fault its line) at least once.
+    const bool lineEach = path == DataFuzzPath::Quests || path == DataFuzzPath::Shop;
+    const int lines = log.Count(ke::LogLevel::Error);
+    if (gaveNothing && (lineEach ? lines < 1 : lines != 1))
+        return fmt::format("no record, and {} error lines", lines);
     return {};
 }
 

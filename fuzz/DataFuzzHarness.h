@@ -24,7 +24,7 @@ class Engine;
 
 namespace kelvorn {
 
-enum class DataFuzzPath { Colours, Features, DailyRewards, SpinWheel, RoadMap, Quests, Stamp, Store };
+enum class DataFuzzPath { Colours, Features, DailyRewards, SpinWheel, RoadMap, Quests, Shop, Stamp, Store };
 
 struct DataFuzzPathInfo {
     DataFuzzPath path;

@@ -3,7 +3,7 @@
 # hand-made seeds kept in fuzz/corpus/<target>/.
 #   level: every level as it stands, and every board template behind its
 #          "@path" line (see LevelFuzzHarness.h);
-#   colours, features, daily, wheel, roadmap, quests: the shipped data records they read.
+#   colours, features, daily, wheel, roadmap, quests, shop: the shipped data records they read.
 # Usage: fuzz/make_corpus.sh <folder> [target]   (target: level by default)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -27,6 +27,7 @@ case "$target" in
   wheel) cp "$res"/Data/SpinWheelData.json "$out/" ;;
   roadmap) cp "$res"/Data/RoadMap.json "$out/" ;;
   quests) cp "$res"/Data/Quests.json "$out/" ;;
+  shop) cp "$res"/Data/Shop.json "$out/" ;;
 esac
 if [ -d "$root/fuzz/corpus/$target" ]; then
   cp "$root/fuzz/corpus/$target"/* "$out/" 2>/dev/null || true

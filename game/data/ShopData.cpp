@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "game/data/RecordReader.h"
 
 namespace kelvorn {
 
@@ -144,12 +145,156 @@ void EmptyFaulty(T& offer, const std::string& name, const std::set<std::string, 
 
 }  // namespace
 
+namespace {
+
+// The first amount of an offer that cannot be trusted, by its field: a
+// negative price or reward, or a kind without a name.
+std::string AmountProblem(const ShopBase& b, const std::string& where) {
+    if (b._value < 0) return fmt::format("{}._value: {} is negative", where, b._value);
+    if (!RecordReader::IsNamed(b._type)) return where + "._type: names no resource kind";
+    return {};
+}
+
+// Fields an amount must give: a default would sell for nothing or give nothing.
+bool HasAmountFields(RecordReader& reader, const ke::Json& j, const std::string& where) {
+    if (!j.is_object()) return true;  // reading it says what it is
+    for (const char* f : {"_type", "_value"})
+        if (!j.contains(f)) {
+            reader.Problem(fmt::format("{}.{}: missing", where, f));
+            return false;
+        }
+    return true;
+}
+
+bool ReadOffer(RecordReader& reader, const ke::Json& j, const std::string& where, ShopItem& out) {
+    if (!j.is_object()) return reader.ReadEntry(j, where, {}, out);
+    for (const char* part : {"_reward", "_cost"}) {
+        if (!j.contains(part)) {
+            reader.Problem(fmt::format("{}.{}: missing", where, part));
+            return false;
+        }
+        if (!HasAmountFields(reader, j[part], where + "." + part)) return false;
+    }
+    ShopItem item;
+    if (!reader.ReadEntry(j, where, {}, item)) return false;
+    for (auto [part, amount] : {std::pair{"_reward", &item._reward}, std::pair{"_cost", &item._cost}})
+        if (std::string why = AmountProblem(*amount, where + "." + part); !why.empty()) {
+            reader.Problem(why);
+            return false;
+        }
+    out = std::move(item);
+    return true;
+}
+
+bool ReadOffer(RecordReader& reader, const ke::Json& j, const std::string& where, ShopOffersItem& out) {
+    if (!j.is_object()) return reader.ReadEntry(j, where, {}, out);
+    for (const char* part : {"_rewardBundles", "_cost"})
+        if (!j.contains(part)) {
+            reader.Problem(fmt::format("{}.{}: missing", where, part));
+            return false;
+        }
+    if (!HasAmountFields(reader, j["_cost"], where + "._cost")) return false;
+    if (j["_rewardBundles"].is_array())
+        for (size_t i = 0; i < j["_rewardBundles"].size(); ++i)
+            if (!HasAmountFields(reader, j["_rewardBundles"][i], fmt::format("{}._rewardBundles[{}]", where, i))) return false;
+    ShopOffersItem offer;
+    if (!reader.ReadEntry(j, where, {}, offer)) return false;
+    std::string why = AmountProblem(offer._cost, where + "._cost");
+    for (size_t i = 0; i < offer._rewardBundles.size() && why.empty(); ++i)
+        why = AmountProblem(offer._rewardBundles[i], fmt::format("{}._rewardBundles[{}]", where, i));
+    if (!why.empty()) {
+        reader.Problem(why);
+        return false;
+    }
+    out = std::move(offer);
+    return true;
+}
+
+}  // namespace
+
+ShopData ShopData::Load(std::string_view path) {
+    ShopData data;
+    RecordReader reader(path);
+    const ke::Json* root = reader.Root();
+    if (!root) {
+        reader.Report("offer catalogue", "no offers are shown");
+        return data;
+    }
+    // Each fault is its own line: one bad offer must not hide another.
+    size_t reported = 0;
+    auto report = [&](std::string_view fallback) {
+        for (; reported < reader.Problems().size(); ++reported)
+            ke::Log::Error("offer catalogue {}: {}; {}", reader.File(), reader.Problems()[reported], fallback);
+    };
+    static const char* const kFields[] = {"removeAds",         "removeAdsBundle", "bundleItems",    "dailyItems1",
+                                          "gemItems",          "coinItems",       "checkPointBundles", "starterBundle1",
+                                          "basicBundle1",      "christmasBundle", "newyearsBundle"};
+    for (auto it = root->begin(); it != root->end(); ++it)
+        if (std::find(std::begin(kFields), std::end(kFields), it.key()) == std::end(kFields))
+            reader.Problem(it.key() + ": unknown field");
+    report("ignored");
+    auto named = [&](const char* name, auto& offer) {
+        auto it = root->find(name);
+        if (it == root->end()) {
+            reader.Problem(std::string(name) + ": missing");
+        } else {
+            ReadOffer(reader, *it, name, offer);
+        }
+        report("nothing is offered there");
+    };
+    auto list = [&](const char* name, auto& offers, bool byPosition) {
+        const ke::Json* entries = reader.List(name);
+        report("the shop shows none of them");
+        if (!entries) return;
+        for (size_t i = 0; i < entries->size(); ++i) {
+            typename std::remove_reference_t<decltype(offers)>::value_type offer;
+            bool ok = ReadOffer(reader, (*entries)[i], fmt::format("{}[{}]", name, i), offer);
+            report("left out");
+            if (ok || byPosition) offers.push_back(std::move(offer));
+        }
+    };
+    named("removeAds", data.removeAds);
+    named("removeAdsBundle", data.removeAdsBundle);
+    list("bundleItems", data.bundleItems, false);
+    list("dailyItems1", data.dailyItems1, false);
+    list("gemItems", data.gemItems, false);
+    list("coinItems", data.coinItems, false);
+    // The saver packs go by checkpoint: a faulty one stays empty in its place.
+    list("checkPointBundles", data.checkPointBundles, true);
+    named("starterBundle1", data.starterBundle1);
+    named("basicBundle1", data.basicBundle1);
+    named("christmasBundle", data.christmasBundle);
+    named("newyearsBundle", data.newyearsBundle);
+    return data;
+}
+
 std::vector<ShopProblem> CheckShopData(const ShopData& data, const ShopCapacity& capacity) { return Checker(capacity).Run(data); }
 
-ShopData WithoutFaultyOffers(const ShopData& data, const ShopCapacity& capacity) {
+namespace {
+
+// An offer the loader left empty in its place: it was reported there, and
+// saying again that it has no key or rewards would only bury that line.
+bool LeftEmpty(const ShopItem& i) {
+    return i.sku_Id.empty() && i.text_info.empty() && i._reward._value == 0 && i._cost._value == 0;
+}
+bool LeftEmpty(const ShopOffersItem& b) {
+    return b.sku_Id.empty() && b.text_info.empty() && b._rewardBundles.empty() && b._cost._value == 0;
+}
+
+}  // namespace
+
+ShopData WithoutFaultyOffers(const ShopData& data, const ShopCapacity& capacity, std::string_view file) {
+    std::set<std::string, std::less<>> silent;
+    if (LeftEmpty(data.removeAds)) silent.insert("removeAds");
+    if (data.checkPointBundles.empty()) silent.insert("checkPointBundles");
+    for (size_t i = 0; i < data.checkPointBundles.size(); ++i)
+        if (LeftEmpty(data.checkPointBundles[i])) silent.insert(fmt::format("checkPointBundles[{}]", i));
+    for (auto [name, offer] : {std::pair{"starterBundle1", &data.starterBundle1}, std::pair{"basicBundle1", &data.basicBundle1},
+                               std::pair{"christmasBundle", &data.christmasBundle}})
+        if (LeftEmpty(*offer)) silent.insert(name);
     std::set<std::string, std::less<>> faulty;
     for (const ShopProblem& p : CheckShopData(data, capacity)) {
-        ke::Log::Error("offer catalogue: {}: {}; left out", p.offer, p.why);
+        if (!silent.contains(p.offer)) ke::Log::Error("offer catalogue {}: {}: {}; left out", file, p.offer, p.why);
         faulty.insert(p.offer);
     }
     ShopData out = data;

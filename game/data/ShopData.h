@@ -91,6 +91,15 @@ struct ShopData {
     // The checkpoint levels whose saver packs the home screen offers.
     static constexpr int kCheckPoints = 3;
 
+    // The catalogue from the resources, offer by offer: an offer that lacks
+    // its cost or rewards (or a cost or reward its kind or amount), has a
+    // field that does not read, an unknown or unnamed kind or a negative
+    // amount is left out, each on one line naming the file and the field. A
+    // list loses the entry; an offer read by position or name (the saver
+    // packs, the home screen's bundles, remove-ads) is emptied in place, so
+    // the others keep their places. An unreadable file gives no offers.
+    static ShopData Load(std::string_view path = kPath);
+
     static void Reflect(ke::TypeBuilder<ShopData>& t) {
         t.Field("removeAds", &ShopData::removeAds)
             .Field("removeAdsBundle", &ShopData::removeAdsBundle)
@@ -136,10 +145,12 @@ struct ShopProblem {
 // not free, coins, gems or money, a negative amount.
 std::vector<ShopProblem> CheckShopData(const ShopData& data, const ShopCapacity& capacity = {});
 
-// The catalogue with every faulty offer left out, each logged on one line.
+// The catalogue with every faulty offer left out, each logged on one line
+// naming `file` (an offer the loader already left empty is not logged again).
 // A shop list loses the entry; a record read by position or name (the saver
 // packs, the home screen's bundles, remove-ads) is emptied in place, so the
 // others keep their positions and the screens offer nothing there.
-ShopData WithoutFaultyOffers(const ShopData& data, const ShopCapacity& capacity = {});
+ShopData WithoutFaultyOffers(const ShopData& data, const ShopCapacity& capacity = {},
+                             std::string_view file = "Data/Shop.json");
 
 }  // namespace kelvorn

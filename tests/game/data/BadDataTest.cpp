@@ -31,6 +31,7 @@
 #include "game/screens/QZ_Popup_Daily7.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_RewardRoadmap.h"
+#include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_SceneManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempDir.h"
@@ -51,6 +52,8 @@ struct GameRun {
     bool wheelSpins = false;
     std::vector<std::string> roadmapSteps;  // "start-end" in order
     std::vector<std::vector<int>> questSets;  // per set: its id, then its quests' ids
+    std::vector<std::string> coinOffers;      // the shop's coin offers, by sku
+    size_t otherOffers = 0;                   // every other list and named offer
     bool boardBuilt = false;
     std::map<std::string, std::string> store;  // every player value the run may touch
     size_t storeCount = 0;
@@ -147,6 +150,13 @@ GameRun Play(const std::string& brokenPath = {}, const std::string& brokenText =
                 for (const Quest_Item& q : set.questItems) ids.push_back(q.id);
                 run.questSets.push_back(ids);
             }
+        if (QZ_ShopManager* shop = QZ_ShopManager::instance.Get())
+            if (const ShopData* offers = shop->shopData.get()) {
+                for (const ShopItem& i : offers->coinItems) run.coinOffers.push_back(i.sku_Id);
+                run.otherOffers = offers->bundleItems.size() + offers->dailyItems1.size() + offers->gemItems.size() +
+                                  offers->checkPointBundles.size() + !offers->starterBundle1.sku_Id.empty() +
+                                  !offers->basicBundle1.sku_Id.empty() + !offers->removeAds.text_info.empty();
+            }
         QZ_SceneManager::instance->UnloadAllScenes();
         ke::test::StepSeconds(0.1f);
     }
@@ -163,7 +173,7 @@ const GameRun& Shipped() {
     return run;
 }
 
-enum class Rule { KeepBuiltInColour, SkipEntry, NoFeatures, NoDailyCards, WheelUnbound, SkipStep, NoSteps, SkipQuest, SetWithoutQuests };
+enum class Rule { KeepBuiltInColour, SkipEntry, NoFeatures, NoDailyCards, WheelUnbound, SkipStep, NoSteps, SkipQuest, SetWithoutQuests, SkipOffer, NoCoinOffers };
 
 struct Row {
     const char* name;
@@ -215,6 +225,13 @@ const Row kRows[] = {
     {"QuestUnknownNumber", "Data/Quests", [](Json& j) { j["sets"][0]["questItems"][1]["reward"]["_type"] = 99; }, "set 0, quest 1: reward._type: names no reward kind", Rule::SkipQuest},
     {"QuestNegative", "Data/Quests", [](Json& j) { j["sets"][0]["questItems"][1]["reward"]["_value"] = -5; }, "set 0, quest 1: reward._value: -5 is negative", Rule::SkipQuest},
     {"QuestEmptyList", "Data/Quests", [](Json& j) { j["sets"][1]["questItems"] = Json::array(); }, "set 1: questItems: empty", Rule::SetWithoutQuests},
+
+    {"ShopMissing", "Data/Shop", [](Json& j) { j["coinItems"][1].erase("_cost"); }, "coinItems[1]._cost: missing", Rule::SkipOffer},
+    {"ShopWrongType", "Data/Shop", [](Json& j) { j["coinItems"][1]["_cost"]["_value"] = "ten"; }, "coinItems[1]._cost._value: expected a whole number", Rule::SkipOffer},
+    {"ShopUnknownName", "Data/Shop", [](Json& j) { j["coinItems"][1]["_reward"]["_type"] = "RUBIES"; }, "coinItems[1]._reward._type: 'RUBIES' is not a value", Rule::SkipOffer},
+    {"ShopUnknownNumber", "Data/Shop", [](Json& j) { j["coinItems"][1]["_reward"]["_type"] = 99; }, "coinItems[1]._reward._type: names no resource kind", Rule::SkipOffer},
+    {"ShopNegative", "Data/Shop", [](Json& j) { j["coinItems"][1]["_cost"]["_value"] = -10; }, "coinItems[1]._cost._value: -10 is negative", Rule::SkipOffer},
+    {"ShopEmptyList", "Data/Shop", [](Json& j) { j["coinItems"] = Json::array(); }, "coinItems: empty", Rule::NoCoinOffers},
 };
 
 class BadDataTest : public ::testing::TestWithParam<Row> {};
@@ -229,6 +246,7 @@ TEST(BadDataShipped, TheShippedRecordsPlayWithoutAnErrorLine) {
     EXPECT_TRUE(run.wheelSpins);
     EXPECT_GE(run.roadmapSteps.size(), 3u);
     EXPECT_GE(run.questSets.size(), 2u);
+    EXPECT_GE(run.coinOffers.size(), 2u);
 }
 
 TEST_P(BadDataTest, OneLineNamesFileAndFieldTheLoaderFallsBackAndTheGameGoesOn) {
@@ -295,7 +313,19 @@ TEST_P(BadDataTest, OneLineNamesFileAndFieldTheLoaderFallsBackAndTheGameGoesOn) 
             setsLeft[1].resize(1);
             EXPECT_EQ(run.questSets, setsLeft);
             break;
+        case Rule::SkipOffer:
+        case Rule::NoCoinOffers: break;  // below, with every row
     }
+    std::vector<std::string> offersLeft = shipped.coinOffers;
+    if (row.rule == Rule::SkipOffer) {
+        offersLeft.erase(offersLeft.begin() + 1);
+        EXPECT_EQ(run.coinOffers, offersLeft);
+    } else if (row.rule == Rule::NoCoinOffers) {
+        EXPECT_TRUE(run.coinOffers.empty());
+    } else {
+        EXPECT_EQ(run.coinOffers, shipped.coinOffers);
+    }
+    EXPECT_EQ(run.otherOffers, shipped.otherOffers);
     if (row.rule != Rule::SkipQuest && row.rule != Rule::SetWithoutQuests) {
         EXPECT_EQ(run.questSets, shipped.questSets);
     }

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/AdsSdk.h"
 #include "engine/sdk/SdkSettings.h"
@@ -23,7 +25,9 @@
 #include "game/core/QZ_Toast.h"
 #include "game/scenes/StartScenes.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_BundleRow.h"
 #include "game/screens/QZ_Home.h"
+#include "game/screens/QZ_Popup_Bundle.h"
 #include "game/screens/QZ_ResourceCard.h"
 #include "game/screens/QZ_SceneManager.h"
 #include "game/screens/QZ_ShopBundle.h"
@@ -419,6 +423,25 @@ TEST_F(ShopTest, TheShippedCatalogueFillsTheShopsCards) {
         EXPECT_EQ(Shop()->gemItems.at(i)->_textRewardInfo->text, shipped.gemItems[i].text_info) << i;
 }
 
+// The rewards a home-screen bundle needs are the cards its popup layout has.
+TEST_F(ShopTest, TheLayoutsNeedAsManyRewardsAsTheirPopupsHaveCards) {
+    ShopCapacity c = Shop()->Capacity();
+    EXPECT_EQ(c.proRewards, 5);
+    EXPECT_EQ(c.starterRewards, 4);
+    EXPECT_EQ(c.plainRewards, 3);
+    EXPECT_EQ(c.festiveRewards, 3);
+    EXPECT_EQ(c.dailyCards, 6);
+    EXPECT_EQ(c.bundleRewardCards, 4);
+    // A third-row card fewer: the pro and starter layouts need one reward less.
+    QZ_Popup_Bundle* popup = QZ_Commons::instance->popupSaveBundle.Get();
+    ASSERT_TRUE(popup && popup->_row3);
+    popup->_row3->_card3 = nullptr;
+    c = Shop()->Capacity();
+    EXPECT_EQ(c.proRewards, 4);
+    EXPECT_EQ(c.starterRewards, 3);
+    EXPECT_EQ(c.plainRewards, 3);
+}
+
 TEST_F(ShopTest, ClosingTheShopInALevelShowsTheNewPowerUpStock) {
     QZ_SceneManager::instance->LoadCustomScene("Game");
     StepSeconds(1.0f, 0.02f);
@@ -480,6 +503,32 @@ TEST_F(ShopTest, AnOfferWithACollidingKeyIsLeftOutAndNotOffered) {
     home->SetUI();
     EXPECT_FALSE(Shown(home->btnBasicBundle));
     EXPECT_TRUE(Shown(home->btnStarterBundle));
+}
+
+// Every key the game writes in a launch and a level is one that no offer may
+// take for its flag: the catalogue check knows them all.
+TEST_F(ShopTest, NoOfferMayTakeAKeyTheGameWrites) {
+    std::set<std::string> written;
+    store->SetWatcher([&](const ke::PrefStore::Change& c) {
+        if (c.kind == ke::PrefStore::Change::Kind::Set) written.emplace(c.key);
+    });
+    Relaunch();
+    QZ_SceneManager::instance->LoadCustomScene("Game");
+    StepSeconds(2.0f, 0.02f);
+    store->SetWatcher({});
+    ASSERT_GT(written.size(), 5u);
+    for (const std::string& key : written) {
+        ShopData d;
+        d.dailyItems1 = {Item(Of(RESOURCE_TYPE::COIN, 1), Of(RESOURCE_TYPE::FREE, 0), key)};
+        d.checkPointBundles = {Bundle({Of(RESOURCE_TYPE::COIN, 1)}, Of(RESOURCE_TYPE::MONEY, 0)), Bundle({}, {}), Bundle({}, {})};
+        d.checkPointBundles[0].sku_Id = key;
+        bool daily = false, saver = false;
+        for (const ShopProblem& p : CheckShopData(d)) {
+            daily |= p.offer == "dailyItems1[0]" && p.why.find("already stores") != std::string::npos;
+            saver |= p.offer == "checkPointBundles[0]" && p.why.find("already stores") != std::string::npos;
+        }
+        EXPECT_TRUE(daily && saver) << key;
+    }
 }
 
 // Through the screen as the player taps it: the hub's shop button opens the
