@@ -25,6 +25,7 @@
 #include "game/screens/QZ_ResourseItem.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/ConnectionChecker.h"
+#include "tests/support/LaunchTest.h"
 #include "tests/support/GameTest.h"
 
 namespace kelvorn {
@@ -123,30 +124,20 @@ bool ReadsAsCountdown(const std::string& text) {
     return minutes.size() == 2 && sixty(minutes[0]) && digit(minutes[1]);
 }
 
-class ClockChangeTest : public ke::test::GameTest, public ::testing::WithParamInterface<std::tuple<Cooldown, Shift>> {
+class ClockChangeTest : public test::LaunchTest, public ::testing::WithParamInterface<std::tuple<Cooldown, Shift>> {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        ke::SdkSettings sdk;
-        sdk.ads = ke::AdFill::NoFill;
-        ke::SdkSettings::Install(sdk);
-        clock = &engine->UseManualClock(ke::DateTime::Utc(2026, 3, 10, 12, 0, 0));
-        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
+        LaunchTest::SetUp();
         // A player past the first level starts on the home screen.
         QZ_StatsData::_LevelOn(5);
     }
-    void TearDown() override {
-        ke::SdkSettings::Install({});
-        GameTest::TearDown();
-    }
+    ke::DateTime StartUtc() const override { return ke::DateTime::Utc(2026, 3, 10, 12, 0, 0); }
     void Launch() {
         StartGame();
         StepSeconds(1.0f, kDt);
     }
     void Relaunch(ke::DateTime at) {
-        engine.reset();
-        engine = std::make_unique<ke::Engine>();
-        clock = &engine->UseManualClock(at);
+        Reopen(at);
         Launch();
     }
     // A few seconds of frames, the countdown read at each. True when it
@@ -166,7 +157,6 @@ protected:
         }
         return counted;
     }
-    ke::ManualWallClock* clock = nullptr;
 };
 
 TEST_P(ClockChangeTest, CountdownsStayReadableAndStampsStillParse) {
