@@ -136,13 +136,7 @@ int main(int argc, char** argv) {
             cam->transform()->SetPosition({zoom[0], zoom[1], -10});
             cam->orthographicSize = zoom[2];
         }
-        auto device = ke::CreateOffscreenDevice();
-        if (!device) return 1;
-        ke::TextRenderer text(*device);
-        ke::RenderContext ctx{*device, text, ke::DefaultSprites()};
-        ke::RenderFrame(ctx);
-        device->Present();
-        if (!device->SaveScreenshot(out)) rc = 1;
+        if (!ke::SaveOffscreenFrame(out)) rc = 1;
         else std::printf("%s saved at %.2f s\n", out.c_str(), engine.ScaledTime());
     }
     ke::Prefs::Install(nullptr);

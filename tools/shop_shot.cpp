@@ -56,13 +56,7 @@ int main(int argc, char** argv) {
         if (tapDaily > 0 && tapDaily <= static_cast<int>(shop->dailyItems.size()))
             if (kelvorn::QZ_ShopItem* card = shop->dailyItems[static_cast<size_t>(tapDaily - 1)].Get()) card->Click_Action();
         for (int i = 0, n = static_cast<int>(after / step + 0.5f); i < n; ++i) engine.Step(step);
-        auto device = ke::CreateOffscreenDevice();
-        if (!device) return 1;
-        ke::TextRenderer text(*device);
-        ke::RenderContext ctx{*device, text, ke::DefaultSprites()};
-        ke::RenderFrame(ctx);
-        device->Present();
-        if (!device->SaveScreenshot(out)) rc = 1;
+        if (!ke::SaveOffscreenFrame(out)) rc = 1;
         else std::printf("%s saved\n", out.c_str());
     }
     ke::Prefs::Install(nullptr);

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
 
 namespace ke {
 
@@ -113,5 +116,15 @@ void RenderSystem::DrawWorld(RenderContext& ctx, Camera* cam) {
 }
 
 void RenderFrame(RenderContext& ctx) { Engine::Current().GetSystem<RenderSystem>().RenderFrame(ctx); }
+
+bool SaveOffscreenFrame(const std::string& path) {
+    auto device = CreateOffscreenDevice();
+    if (!device) return false;
+    TextRenderer text(*device);
+    RenderContext ctx{*device, text, DefaultSprites()};
+    RenderFrame(ctx);
+    device->Present();
+    return device->SaveScreenshot(path);
+}
 
 }  // namespace ke

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -78,5 +79,9 @@ private:
 
 // RenderFrame on the current engine's render system.
 void RenderFrame(RenderContext& ctx);
+
+// The current engine's frame drawn by a fresh offscreen device and saved as a
+// PNG; false when no device can be made or the file cannot be written.
+bool SaveOffscreenFrame(const std::string& path);
 
 }  // namespace ke

@@ -2,6 +2,9 @@
 // Helpers for the drawing tests: every suite here runs with no display.
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
 #include "engine/render/SortingLayers.h"
 
 #include <fmt/format.h>
@@ -31,6 +34,22 @@ inline bool Near(Rgba8 a, Rgba8 b, int tolerance) {
 
 inline std::string Str(Rgba8 c) {
     return fmt::format("({},{},{},{})", c.r, c.g, c.b, c.a);
+}
+
+// The live scene's frame, drawn by a fresh offscreen device; empty (with a
+// failure) when none can be made. KELVORN_TEST_SCREENSHOTS=DIR keeps the
+// frame for a look, named after the test.
+inline Image DrawFrame() {
+    auto device = CreateOffscreenDevice();
+    EXPECT_NE(device, nullptr);
+    if (!device) return {};
+    TextRenderer text(*device);
+    RenderContext ctx{*device, text, DefaultSprites()};
+    RenderFrame(ctx);
+    Image img = device->ReadPixels();
+    if (const char* dir = std::getenv("KELVORN_TEST_SCREENSHOTS"))
+        img.SavePng(fmt::format("{}/{}.png", dir, ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    return img;
 }
 
 }  // namespace ke::test

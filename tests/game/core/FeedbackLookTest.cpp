@@ -35,20 +35,8 @@ protected:
         fill->transform()->AsRect()->SetSizeDelta({0, 0});
         fill->AddComponent<ke::UIImage>()->color = ke::Color::FromBytes(40, 200, 230);
         ui = BuildFeedbackCanvas(0);
-        device = ke::CreateOffscreenDevice();
-        ASSERT_NE(device, nullptr);
-        text = std::make_unique<ke::TextRenderer>(*device);
     }
-    void TearDown() override {
-        text.reset();
-        device.reset();
-        GameTest::TearDown();
-    }
-    ke::Image Render() {
-        ke::RenderContext ctx{*device, *text, ke::DefaultSprites()};
-        ke::RenderFrame(ctx);
-        return device->ReadPixels();
-    }
+    static ke::Image Render() { return ke::test::DrawFrame(); }
     static ke::Rgba8 At(const ke::Image& f, float x, float y) {
         return f.At(static_cast<int>(x), static_cast<int>(ke::Application::kDesignHeight - y));
     }
@@ -63,8 +51,6 @@ protected:
     }
 
     FeedbackUI ui;
-    std::unique_ptr<ke::RenderDevice> device;
-    std::unique_ptr<ke::TextRenderer> text;
 };
 
 TEST_F(FeedbackLookTest, ToastsShowTheirColours) {

@@ -25,26 +25,7 @@ const ::testing::Environment* const kNoDisplay = ::testing::AddGlobalTestEnviron
 
 class QuestBoardLookTest : public ke::test::BoardTest {
 protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        device = ke::CreateOffscreenDevice();
-        ASSERT_NE(device, nullptr);
-        text = std::make_unique<ke::TextRenderer>(*device);
-    }
-    void TearDown() override {
-        text.reset();
-        device.reset();
-        BoardTest::TearDown();
-    }
-    ke::Image Render() {
-        ke::RenderContext ctx{*device, *text, ke::DefaultSprites()};
-        ke::RenderFrame(ctx);
-        ke::Image img = device->ReadPixels();
-        // KELVORN_TEST_SCREENSHOTS=DIR keeps the frame for a look.
-        if (const char* dir = std::getenv("KELVORN_TEST_SCREENSHOTS"))
-            img.SavePng(fmt::format("{}/{}.png", dir, ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        return img;
-    }
+    static ke::Image Render() { return ke::test::DrawFrame(); }
     // A point of the design space, y up from the bottom.
     static ke::Rgba8 At(const ke::Image& f, float x, float y) {
         return f.At(static_cast<int>(x), static_cast<int>(ke::Application::kDesignHeight - y));
@@ -53,8 +34,6 @@ protected:
         ke::Vec3 p = c->transform()->position();
         return {p.x, p.y};
     }
-    std::unique_ptr<ke::RenderDevice> device;
-    std::unique_ptr<ke::TextRenderer> text;
 };
 
 TEST_F(QuestBoardLookTest, AnEarnedQuestShowsItsGreenClaimButtonAndTheOthersTheirBars) {

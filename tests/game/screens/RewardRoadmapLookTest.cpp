@@ -27,19 +27,7 @@ const ::testing::Environment* const kNoDisplay =
 
 class RewardRoadmapLookTest : public ke::test::BoardTest {
 protected:
-    ke::Image Render() {
-        auto device = ke::CreateOffscreenDevice();
-        EXPECT_NE(device, nullptr);
-        if (!device) return {};
-        ke::TextRenderer text(*device);
-        ke::RenderContext ctx{*device, text, ke::DefaultSprites()};
-        ke::RenderFrame(ctx);
-        ke::Image img = device->ReadPixels();
-        // KELVORN_TEST_SCREENSHOTS=DIR keeps the frame for a look.
-        if (const char* dir = std::getenv("KELVORN_TEST_SCREENSHOTS"))
-            img.SavePng(fmt::format("{}/{}.png", dir, ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        return img;
-    }
+    static ke::Image Render() { return ke::test::DrawFrame(); }
     static ke::Rgba8 At(const ke::Image& f, ke::Vec3 p) {
         return f.At(static_cast<int>(p.x), static_cast<int>(ke::Application::kDesignHeight - p.y));
     }
