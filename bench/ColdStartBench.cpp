@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HomeTakesTap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/prefs/PrefStore.h"
@@ -108,24 +109,6 @@ double ThreadCpuMs() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
 }
 
-// The home screen takes a tap: the home scene runs, the home view has
-// settled, and a press on Play lands on the Play button, which takes it.
-bool HomeTakesTap() {
-    if (ke::Engine::Current().ActiveSceneName() != "Home") return false;
-    kelvorn::QZ_Commons* hub = kelvorn::QZ_Commons::instance.Get();
-    kelvorn::QZ_Home* home = hub ? hub->_menu_Home.Get() : nullptr;
-    if (!hub || !hub->onHome || !home || !home->gameObject()->activeInHierarchy()) return false;
-    if (std::fabs(home->transform()->position().x - 540) > 0.5f) return false;
-    ke::RectTransform* play = home->_rect_btnPlay.Get();
-    ke::UISystem* ui = ke::UISystem::Find();
-    if (!play || !ui) return false;
-    ke::Vec3 c[4];
-    play->GetWorldCorners(c);
-    ke::Graphic* hit = ui->Raycast((c[0].xy() + c[2].xy()) * 0.5f);
-    ke::Button* button = hit ? hit->GetComponentInParent<ke::Button>() : nullptr;
-    return button && button->gameObject() == play->gameObject() && button->IsInteractable();
-}
-
 // Frames of 1/60 s a launch on (a copy of) the data folder takes until its
 // home screen takes a tap, counted in this process by the same scenes; 0
 // when it never does within 5 s.
@@ -149,7 +132,7 @@ int FramesUntilHomeTakesTap(const fs::path& data, double& stepsCpuMs) {
                 const double t0 = ThreadCpuMs();
                 engine.Step(1.0f / 60.0f);
                 stepsCpuMs += ThreadCpuMs() - t0;
-                if (HomeTakesTap()) frames = i;
+                if (bench::HomeTakesTap()) frames = i;
             }
         }
         ke::SdkSettings::Install({});
@@ -215,5 +198,45 @@ void BM_ColdStartOffscreen(benchmark::State& state) {
     state.SetLabel(program == 0 ? "game binary, usage only" : program == 1 ? "first start, first frame" : "later launch, home takes a tap");
 }
 BENCHMARK(BM_ColdStartOffscreen)->ArgName("program")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+// Through the window (needs a display, e.g. Xvfb): a later launch, made as
+// the game's binary makes it, to the first frame at which the home screen
+// takes a tap (bench_start_home); its wall time less the 0.2 s of fixed
+// waits (0.1 s splash, 0.1 s title) that a windowed start spends waiting.
+// Beside it, in the same run, the trivial SDL program's start.
+void BM_ColdStartWindowToHome(benchmark::State& state) {
+    const fs::path data = fs::temp_directory_path() / "kelvorn-bench-start-window";
+    const fs::path earlier = fs::temp_directory_path() / "kelvorn-bench-start-window-earlier";
+    std::vector<std::string> envText = OffscreenEnvironment();
+    std::vector<char*> offscreen;
+    for (std::string& e : envText) offscreen.push_back(e.data());
+    offscreen.push_back(nullptr);
+    fs::remove_all(earlier);
+    double w = 0, c = 0;
+    if (!RunOnce({KE_GAME_APP, "--frames", "60", "--offline", "--data-dir", earlier.string()}, w, c, offscreen.data())) {
+        state.SkipWithError("the earlier run failed");
+        return;
+    }
+    double trivial = 0, cpu = 0;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        fs::copy(earlier, data, fs::copy_options::recursive);
+        double wall = 0, used = 0;
+        if (!RunOnce({KE_START_HOME, "--data-dir", data.string()}, wall, used)) {
+            state.SkipWithError("no window, or the home screen never took a tap");
+            break;
+        }
+        state.SetIterationTime(std::max(0.0, wall - 0.2));
+        cpu += used;
+        double tw = 0, tc = 0;
+        if (RunOnce({KE_TRIVIAL_SDL_START}, tw, tc)) trivial += tw;
+    }
+    fs::remove_all(data);
+    fs::remove_all(earlier);
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["floor_trivial_ms"] = benchmark::Counter(trivial * 1e3, benchmark::Counter::kAvgIterations);
+    state.SetLabel("later launch in a window, home takes a tap, less the 0.2 s of waits");
+}
+BENCHMARK(BM_ColdStartWindowToHome)->UseManualTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,6 +28,7 @@ bool QuestData::Reported(QUEST_TYPE type) {
 
 std::string QuestData::ItemProblem(const Quest_Item& item, int setIndex, bool special) {
     if (!special) {
+        if (!RecordReader::IsNamed(item.task._screwColor)) return "task._screwColor: names no colour";
         if (!Reported(item.task._type))
             return fmt::format("task._type: {} is never reported", static_cast<int>(item.task._type));
         // The extra-slot unlock is announced once per installation, while the first set runs.

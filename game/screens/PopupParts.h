@@ -1,10 +1,12 @@
 #pragma once
-// What the level-end popups share: finding their parts in their template by
+// What the popups and their rows share: finding their parts in their template by
 // path, binding taps, the slide and the popup sounds.
 #include <functional>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PopupSlide.h"
@@ -32,6 +34,17 @@ void OnTap(P* popup, std::string_view path, void (P::*handler)()) {
     b->onClick.AddListener([self, handler] {
         if (P* p = self.Get()) (p->*handler)();
     });
+}
+
+// Shows or hides a part that a template may lack.
+inline void Show(const ke::Ref<ke::GameObject>& part, bool on) {
+    if (ke::GameObject* g = part.Get()) g->SetActive(on);
+}
+
+// Tints an image or a text that a template may lack.
+template <class G>
+void Tint(const ke::Ref<G>& part, ke::Color c) {
+    if (G* p = part.Get()) p->color = c;
 }
 
 inline void Tap() {

@@ -22,13 +22,8 @@ void QZ_Daily7_Item::Reflect(ke::TypeBuilder<QZ_Daily7_Item>& t) {
 }
 
 namespace {
-void Show(const ke::Ref<ke::GameObject>& go, bool on) {
-    if (ke::GameObject* g = go.Get()) g->SetActive(on);
-}
-template <class G>
-void Tint(const ke::Ref<G>& g, ke::Color c) {
-    if (G* p = g.Get()) p->color = c;
-}
+using popup::Show;
+using popup::Tint;
 }  // namespace
 
 void QZ_Daily7_Item::Awake() {

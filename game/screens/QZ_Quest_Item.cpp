@@ -5,6 +5,7 @@
 #include "game/core/QZ_HapticsManager.h"
 #include "game/core/QZ_ToastManager.h"
 #include "game/core/RewardCredit.h"
+#include "game/screens/PopupParts.h"
 #include "game/screens/FlyByUI.h"
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_TopBar.h"
@@ -30,14 +31,10 @@ void QZ_Quest_Item::Reflect(ke::TypeBuilder<QZ_Quest_Item>& t) {
 }
 
 namespace {
-void Show(const ke::Ref<ke::GameObject>& go, bool on) {
-    if (ke::GameObject* g = go.Get()) g->SetActive(on);
-}
+using popup::Show;
+using popup::Tap;
 void Toast(const std::string& text, TOAST_COLOR color) {
     if (QZ_ToastManager* tm = QZ_ToastManager::instance.Get()) tm->ShowToast(text, color);
-}
-void Tap() {
-    if (QZ_HapticsManager* hm = QZ_HapticsManager::instance.Get()) hm->PlayButtonTap();
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game/core/QZ_StatsData.h"
 #include "game/core/QZ_ToastManager.h"
 #include "game/core/RewardCredit.h"
+#include "game/screens/PopupParts.h"
 #include "game/screens/FlyByUI.h"
 #include "game/screens/QZ_ResourseItem.h"
 #include "game/screens/QZ_RewardRoadmap.h"
@@ -39,13 +40,8 @@ void QZ_RoadMapItem::Reflect(ke::TypeBuilder<QZ_RoadMapItem>& t) {
 }
 
 namespace {
-void Show(const ke::Ref<ke::GameObject>& go, bool on) {
-    if (ke::GameObject* g = go.Get()) g->SetActive(on);
-}
-template <class G>
-void Tint(const ke::Ref<G>& g, ke::Color c) {
-    if (G* p = g.Get()) p->color = c;
-}
+using popup::Show;
+using popup::Tint;
 template <class G>
 void ShowPart(const ke::Ref<G>& g, bool on) {
     if (G* p = g.Get()) p->gameObject()->SetActive(on);

@@ -21,9 +21,7 @@ void QZ_ShopBundle::Reflect(ke::TypeBuilder<QZ_ShopBundle>& t) {
 }
 
 namespace {
-void Show(const ke::Ref<ke::GameObject>& go, bool on) {
-    if (ke::GameObject* g = go.Get()) g->SetActive(on);
-}
+using popup::Show;
 // A bundle that a home-screen offer with the same identifier already sold.
 bool Owned(const ShopOffersItem& b) { return !b.sku_Id.empty() && QZ_StatsData::OneTimeBundle_Get(b.sku_Id); }
 }  // namespace

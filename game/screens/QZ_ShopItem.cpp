@@ -18,12 +18,8 @@ void QZ_ShopItem::Reflect(ke::TypeBuilder<QZ_ShopItem>& t) {
 }
 
 namespace {
-void Show(const ke::Ref<ke::GameObject>& go, bool on) {
-    if (ke::GameObject* g = go.Get()) g->SetActive(on);
-}
-void Tint(const ke::Ref<ke::UIImage>& img, ke::Color c) {
-    if (ke::UIImage* i = img.Get()) i->color = c;
-}
+using popup::Show;
+using popup::Tint;
 // The taken flag of a free offer, under its info text.
 bool Taken(const ShopItem& item) { return ke::Prefs::GetInt(item.text_info, 0) == 1; }
 }  // namespace

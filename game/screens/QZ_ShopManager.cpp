@@ -13,8 +13,12 @@
 #include "game/core/RewardCredit.h"
 #include "game/core/View_JustLoading.h"
 #include "game/screens/PopupParts.h"
+#include "game/screens/QZ_BundleRow.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_FestivePass.h"
 #include "game/screens/QZ_Home.h"
+#include "game/screens/QZ_Popup_Bundle.h"
+#include "game/screens/QZ_ResourceCard.h"
 #include "game/screens/QZ_ShopBundle.h"
 #include "game/screens/QZ_ShopItem.h"
 #include "game/services/QZ_AdsManager.h"
@@ -43,6 +47,12 @@ void Toast(const char* text, TOAST_COLOR colour) {
 }
 void Counters(const ke::Ref<QZ_PowerBtn>& button) {
     if (QZ_PowerBtn* b = button.Get()) b->SetCounters();
+}
+// The cards a popup row has among the first `upTo`.
+int Cards(const ke::Ref<QZ_BundleRow>& ref, int upTo) {
+    const QZ_BundleRow* row = ref.Get();
+    if (!row) return 0;
+    return (upTo >= 1 && row->_card1) + (upTo >= 2 && row->_card2) + (upTo >= 3 && row->_card3);
 }
 }  // namespace
 
@@ -77,6 +87,18 @@ ShopCapacity QZ_ShopManager::Capacity() const {
             int n = static_cast<int>(b->_resouceList.size());
             if (c.bundleRewardCards < 0 || n < c.bundleRewardCards) c.bundleRewardCards = n;
         }
+    // A home-screen bundle must fill every card its popup layout shows: the
+    // rows' cards as the hub's popups have them (without the popups, the
+    // layouts' usual five, four, three and three).
+    const QZ_Commons* hub = QZ_Commons::instance.Get();
+    if (const QZ_Popup_Bundle* popup = hub ? hub->popupSaveBundle.Get() : nullptr;
+        popup && popup->_row1 && popup->_row2 && popup->_row3) {
+        c.proRewards = Cards(popup->_row2, 2) + Cards(popup->_row3, 3);
+        c.starterRewards = Cards(popup->_row1, 1) + Cards(popup->_row3, 3);
+        c.plainRewards = Cards(popup->_row1, 1) + Cards(popup->_row2, 2);
+    }
+    if (const QZ_FestivePass* pass = hub ? hub->popupFestivePass.Get() : nullptr; pass && pass->_row3)
+        c.festiveRewards = Cards(pass->_row3, 3);
     return c;
 }
 

@@ -46,7 +46,8 @@ public:
     // Leaves the catalogue's faulty offers out (each logged), so no screen
     // offers them; called once the catalogue and the cards are set.
     void CheckCatalogue();
-    // What the cards can show, for the catalogue check.
+    // What the cards can show, for the catalogue check: the shop's cards and
+    // the reward cards of the hub's bundle popup and festive pass.
     ShopCapacity Capacity() const;
     // The shop's own coin and gem counters.
     void ShowBalances();

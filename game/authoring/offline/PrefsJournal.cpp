@@ -74,17 +74,17 @@ std::optional<Value> ParseValue(std::string_view type, std::string_view text) {
     if (type == "i") {
         long v = std::strtol(s.c_str(), &end, 10);
         if (s.empty() || *end || errno || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-        return Value(static_cast<int>(v));
+        return std::optional<Value>(std::in_place, std::in_place_type<int>, static_cast<int>(v));
     }
     if (type == "f") {
         float v = std::strtof(s.c_str(), &end);
         if (s.empty() || *end) return std::nullopt;
-        return Value(v);
+        return std::optional<Value>(std::in_place, std::in_place_type<float>, v);
     }
     if (type == "s") {
         std::optional<std::string> u = Unescape(text);
         if (!u) return std::nullopt;
-        return Value(std::move(*u));
+        return std::optional<Value>(std::in_place, std::in_place_type<std::string>, std::move(*u));
     }
     return std::nullopt;
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "game/screens/QZ_ResourseItem.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/ConnectionChecker.h"
+#include "tests/support/LaunchTest.h"
 #include "tests/support/GameTest.h"
 
 namespace kelvorn {
@@ -110,34 +110,34 @@ void PrintTo(const Shift& s, std::ostream* os) { *os << s.name; }
 
 // The formats of a countdown: "mm:ss" under an hour, "{h}h {m}m" above.
 bool ReadsAsCountdown(const std::string& text) {
-    static const std::regex shape("^([0-9]{2}:[0-5][0-9]|[0-9]+h [0-5]?[0-9]m)$");
-    return std::regex_match(text, shape);
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto sixty = [&](char c) { return c >= '0' && c <= '5'; };
+    const size_t n = text.size();
+    // "mm:ss"
+    if (n == 5 && digit(text[0]) && digit(text[1]) && text[2] == ':' && sixty(text[3]) && digit(text[4])) return true;
+    // "{h}h {m}m": one or more hour digits, minutes below 60 in one or two digits
+    size_t i = 0;
+    while (i < n && digit(text[i])) ++i;
+    if (i == 0 || i + 3 > n || text[i] != 'h' || text[i + 1] != ' ' || text.back() != 'm') return false;
+    const std::string_view minutes(text.data() + i + 2, n - i - 3);
+    if (minutes.size() == 1) return digit(minutes[0]);
+    return minutes.size() == 2 && sixty(minutes[0]) && digit(minutes[1]);
 }
 
-class ClockChangeTest : public ke::test::GameTest, public ::testing::WithParamInterface<std::tuple<Cooldown, Shift>> {
+class ClockChangeTest : public test::LaunchTest, public ::testing::WithParamInterface<std::tuple<Cooldown, Shift>> {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        ke::SdkSettings sdk;
-        sdk.ads = ke::AdFill::NoFill;
-        ke::SdkSettings::Install(sdk);
-        clock = &engine->UseManualClock(ke::DateTime::Utc(2026, 3, 10, 12, 0, 0));
-        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
+        LaunchTest::SetUp();
         // A player past the first level starts on the home screen.
         QZ_StatsData::_LevelOn(5);
     }
-    void TearDown() override {
-        ke::SdkSettings::Install({});
-        GameTest::TearDown();
-    }
+    ke::DateTime StartUtc() const override { return ke::DateTime::Utc(2026, 3, 10, 12, 0, 0); }
     void Launch() {
         StartGame();
         StepSeconds(1.0f, kDt);
     }
     void Relaunch(ke::DateTime at) {
-        engine.reset();
-        engine = std::make_unique<ke::Engine>();
-        clock = &engine->UseManualClock(at);
+        Reopen(at);
         Launch();
     }
     // A few seconds of frames, the countdown read at each. True when it
@@ -157,7 +157,6 @@ protected:
         }
         return counted;
     }
-    ke::ManualWallClock* clock = nullptr;
 };
 
 TEST_P(ClockChangeTest, CountdownsStayReadableAndStampsStillParse) {

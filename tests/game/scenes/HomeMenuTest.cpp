@@ -34,6 +34,7 @@
 #include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_SubMenu.h"
 #include "game/services/ConnectionChecker.h"
+#include "tests/support/LaunchTest.h"
 #include "tests/support/GameTest.h"
 
 namespace kelvorn {
@@ -75,41 +76,21 @@ Popup_Feedback* Feedback() { return QZ_RateUsManager::instance->_popup.Get(); }
 bool Open(ke::Component* c) { return c && c->gameObject()->activeSelf(); }
 const std::vector<std::string>& Loaded() { return QZ_SceneManager::instance->loadedScenes; }
 
-class HomeMenuTest : public ke::test::GameTest {
+class HomeMenuTest : public test::LaunchTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        // No advert may hold the game between the taps.
-        ke::SdkSettings sdk;
-        sdk.ads = ke::AdFill::NoFill;
-        ke::SdkSettings::Install(sdk);
-        clock = &engine->UseManualClock();
-        Online();
+        LaunchTest::SetUp();
         standIns.Use<QZ_QuestManager, RecordedQuests>()
             .Use<QZ_RewardRoadmap, RecordedRoadmap>()
             .Use<QZ_Popup_RemoveAds, RecordedRemoveAds>()
             .Use<QZ_Popup_Bundle, RecordedBundles>();
-    }
-    void TearDown() override {
-        ke::SdkSettings::Install({});
-        GameTest::TearDown();
-    }
-    static void Online() {
-        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
-        if (ConnectionChecker* watcher = ConnectionChecker::instance.Get()) watcher->CheckConnectionPeriodically();
     }
     // A launch up to the home screen, slid in and settled.
     void Launch() {
         StartGame(standIns);
         StepSeconds(1.2f, 0.02f);
     }
-    void Relaunch() {
-        ke::DateTime now = clock->UtcNow();
-        engine.reset();
-        engine = std::make_unique<ke::Engine>();
-        clock = &engine->UseManualClock(now);
-        Online();
-    }
+    void Relaunch() { Reopen(); }
     // A finger on the middle of the object, as the player taps it.
     static void TapOn(ke::Transform* t) {
         ASSERT_TRUE(t);
@@ -124,7 +105,6 @@ protected:
     static ke::Transform* OnMenu(const std::string& path) { return Hub()->_subMenu->transform()->Find("Card/" + path); }
 
     StandIns standIns;
-    ke::ManualWallClock* clock = nullptr;
 };
 
 struct ButtonCase {

@@ -27,6 +27,7 @@
 #include "game/screens/QZ_RewardRoadmap.h"
 #include "game/screens/QZ_RoadMapItem.h"
 #include "game/screens/QZ_SceneManager.h"
+#include "tests/support/LaunchTest.h"
 #include "tests/support/GameTest.h"
 
 namespace kelvorn {
@@ -34,22 +35,8 @@ namespace {
 
 using ke::test::StepSeconds;
 
-class ProgressionEndToEndTest : public ke::test::GameTest {
+class ProgressionEndToEndTest : public test::LaunchTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        // An interstitial between two levels would hold the game: none fills.
-        ke::SdkSettings sdk;
-        sdk.ads = ke::AdFill::NoFill;
-        ke::SdkSettings::Install(sdk);
-        engine->UseManualClock();
-        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
-    }
-    void TearDown() override {
-        ke::SdkSettings::Install({});
-        ke::Application::SetReachabilityOverride(std::nullopt);
-        GameTest::TearDown();
-    }
     static QZ_Commons* Hub() { return QZ_Commons::instance.Get(); }
     bool ToastShown(const std::string& text) const {
         for (QZ_Toast* t : engine->FindObjectsOfType<QZ_Toast>(true))

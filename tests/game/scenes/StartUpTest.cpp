@@ -39,6 +39,7 @@
 #include "game/screens/QZ_Popup_Defeat.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/ConnectionChecker.h"
+#include "tests/support/LaunchTest.h"
 #include "tests/support/GameTest.h"
 
 namespace kelvorn {
@@ -79,41 +80,16 @@ public:
     int shown = 0;
 };
 
-class StartUpTest : public ke::test::GameTest {
+// These follow the scenes from the launch.
+class StartUpTest : public test::LaunchTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        // These follow the scenes; an interstitial between two level loads
-        // would hold the game, so the ad stand-in fills nothing here.
-        ke::SdkSettings sdk;
-        sdk.ads = ke::AdFill::NoFill;
-        ke::SdkSettings::Install(sdk);
-        clock = &engine->UseManualClock();
-        Online(true);
-    }
-    void TearDown() override {
-        ke::SdkSettings::Install({});
-        GameTest::TearDown();
-    }
-    // The network as the device sees it, and the watcher's next poll of it.
-    void Online(bool online) {
-        ke::Application::SetReachabilityOverride(online ? ke::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                        : ke::NetworkReachability::NotReachable);
-        if (ConnectionChecker* watcher = ConnectionChecker::instance.Get()) watcher->CheckConnectionPeriodically();
-    }
     // A launch up to the home scene's first frames.
     void Launch() {
         StartGame(standIns);
         StepSeconds(0.3f, 0.02f);
     }
     // The app closed and opened again on the same store.
-    void Relaunch() {
-        ke::DateTime now = clock->UtcNow();
-        engine.reset();
-        engine = std::make_unique<ke::Engine>();
-        clock = &engine->UseManualClock(now);
-        Online(true);
-    }
+    void Relaunch() { Reopen(); }
     bool ToastShown(const std::string& text) const {
         for (QZ_Toast* t : engine->FindObjectsOfType<QZ_Toast>(true))
             if (t->_text && t->_text->text == text) return true;
@@ -139,7 +115,6 @@ protected:
     }
 
     StandIns standIns;
-    ke::ManualWallClock* clock = nullptr;
 };
 
 TEST_F(StartUpTest, SplashThenTitleThenHomeWithinTwoTenthsOfASecondAndTheLoads) {

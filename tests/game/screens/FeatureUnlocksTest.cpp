@@ -30,6 +30,7 @@
 #include "game/screens/QZ_QuestManager.h"
 #include "game/screens/QZ_UnlockAt.h"
 #include "game/services/ConnectionChecker.h"
+#include "tests/support/LaunchTest.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -389,20 +390,8 @@ TEST_F(FeatureUnlocksTest, TheVictoryPopupCountsTheLevelJustWon) {
 }
 
 // The quests' padlock on the home screen's menu row, through a real launch.
-class HomeUnlocksTest : public ke::test::GameTest {
+class HomeUnlocksTest : public test::LaunchTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ke::SdkSettings sdk;
-        sdk.ads = ke::AdFill::NoFill;
-        ke::SdkSettings::Install(sdk);
-        engine->UseManualClock();
-        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
-    }
-    void TearDown() override {
-        ke::SdkSettings::Install({});
-        GameTest::TearDown();
-    }
     QZ_UnlockAt* QuestPadlock() const {
         for (QZ_UnlockAt* lock : engine->FindObjectsOfType<QZ_UnlockAt>(true))
             if (lock->_type == RESOURCE_TYPE::QUEST) return lock;

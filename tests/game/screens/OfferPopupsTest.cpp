@@ -24,6 +24,7 @@
 #include "game/screens/QZ_ResourceCard.h"
 #include "game/screens/QZ_ShopManager.h"
 #include "game/services/ConnectionChecker.h"
+#include "tests/support/LaunchTest.h"
 #include "tests/support/GameTest.h"
 
 namespace kelvorn {
@@ -57,34 +58,22 @@ std::vector<ShopBase> Counted(int n) {
 
 // The game launched to its home view, beyond the level that starts by
 // itself and past the offers that open by themselves.
-class OfferPopupsTest : public ke::test::GameTest {
+class OfferPopupsTest : public test::LaunchTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        ke::SdkSettings sdk;
-        sdk.ads = ke::AdFill::NoFill;
-        ke::SdkSettings::Install(sdk);
-        clock = &engine->UseManualClock();
+        LaunchTest::SetUp();
         BoolPrefs::SetBool("_SaleBundle1Shown", true);
         BoolPrefs::SetBool("_StarterShown", true);
         QZ_StatsData::_LevelOn(20);
         Launch();
     }
-    void TearDown() override {
-        ke::SdkSettings::Install({});
-        GameTest::TearDown();
-    }
     void Launch() {
-        ke::Application::SetReachabilityOverride(ke::NetworkReachability::ReachableViaLocalAreaNetwork);
         StartGame();
         StepSeconds(0.3f, 0.02f);
     }
     // The app closed and opened again on the same store.
     void Relaunch() {
-        ke::DateTime now = clock->UtcNow();
-        engine.reset();
-        engine = std::make_unique<ke::Engine>();
-        clock = &engine->UseManualClock(now);
+        Reopen();
         Launch();
     }
     static QZ_Commons* Hub() { return QZ_Commons::instance.Get(); }
@@ -118,7 +107,6 @@ protected:
         popup->transform()->Find(path)->gameObject()->GetComponent<ke::Button>()->onClick.Invoke();
     }
     void Open(const ShopOffersItem& offer) { Bundle()->ShowBundle(offer, "OFFER", "x2", false, false); }
-    ke::ManualWallClock* clock = nullptr;
 };
 
 TEST_F(OfferPopupsTest, EachLayoutFillsItsTwoRowsAndLeavesTheOtherHidden) {

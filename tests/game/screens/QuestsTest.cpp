@@ -242,6 +242,21 @@ TEST_F(QuestsTest, AnEarnedQuestToastsLightsTheDotAndShowsItsClaimButton) {
     EXPECT_FALSE(dot->activeSelf());
 }
 
+TEST_F(QuestsTest, TheInfoTapTellsWhatToDoToClaim) {
+    Launch({Set(1, {Quest(1, QT::PLAY_LEVEL, 2)})});
+    Row(1)->Click_Info();
+    EXPECT_EQ(Toasts("Quest 1 to Claim", TOAST_COLOR::GREY), 1);
+}
+
+TEST_F(QuestsTest, TheExtraSlotsUnlockCountsOncePerInstallation) {
+    // A target the unlock can never reach shows that it is counted once.
+    Launch({Set(1, {Quest(1, QT::UNLOCK_BOOSTER, 2)})});
+    QZ_Commons::instance->UnlockedResource(RESOURCE_TYPE::SLOTS);
+    EXPECT_EQ(Progress(1), 1);
+    QZ_Commons::instance->UnlockedResource(RESOURCE_TYPE::SLOTS);
+    EXPECT_EQ(Progress(1), 1);
+}
+
 TEST_F(QuestsTest, LoadingASetWithAnEarnedQuestLightsTheDot) {
     QZ_QuestManager::SetQuest_Status(1, 2, QS::EARNED);
     Launch({Set(1, {Quest(1, QT::PLAY_LEVEL, 2), Quest(2, QT::WIN_LEVELS, 2)})});
@@ -537,6 +552,8 @@ TEST(QuestSetProblems, EachRuleOfASetIsChecked) {
         {"SpecialSharesAnId", 0, [](QuestData& s) { s.special.id = s.questItems[1].id; }, "special quest shares"},
         {"TooManyForTheRows", 0, [](QuestData& s) { s.questItems.push_back(Quest(7, QT::WIN_LEVELS, 1)); }, "rows"},
         {"NoTarget", 0, [](QuestData& s) { s.questItems[0].task._target = 0; }, "target"},
+        {"UnnamedColour", 0, [](QuestData& s) { s.questItems[0].task._screwColor = static_cast<COLOR_TYPE>(77); }, "colour"},
+        {"UnnamedReward", 0, [](QuestData& s) { s.special.reward._type = static_cast<RESOURCE_TYPE>(77); }, "reward kind"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

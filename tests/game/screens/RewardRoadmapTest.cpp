@@ -290,6 +290,20 @@ TEST_F(RewardRoadmapTest, TheLastStepReachedIsScrolledIntoView) {
     EXPECT_NEAR(Row(7)->transform()->position().y, bottom + quarter, 2.0f);
 }
 
+TEST_F(RewardRoadmapTest, TheLastStepReachedIsTheLatestEndAtOrBelowTheLevelFirstInOrder) {
+    Steps({Step(1, 5), Step(3, 5), Step(5, 10)});
+    Open();  // the steps get their rows' indexes
+    struct Case {
+        int level;
+        int index;  // -1: none
+    };
+    for (const Case& c : {Case{4, -1}, Case{5, 0}, Case{9, 0}, Case{10, 2}, Case{50, 2}}) {
+        SCOPED_TRACE(c.level);
+        std::optional<RoadMap_Item> step = Map()->GetPreviousReward(c.level);
+        EXPECT_EQ(step ? step->index : -1, c.index);
+    }
+}
+
 TEST_F(RewardRoadmapTest, TheButtonsCloseAndExplain) {
     Open();
     Map()->Click_Info();

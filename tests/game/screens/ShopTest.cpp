@@ -25,7 +25,9 @@
 #include "game/core/QZ_Toast.h"
 #include "game/scenes/StartScenes.h"
 #include "game/screens/QZ_Commons.h"
+#include "game/screens/QZ_BundleRow.h"
 #include "game/screens/QZ_Home.h"
+#include "game/screens/QZ_Popup_Bundle.h"
 #include "game/screens/QZ_ResourceCard.h"
 #include "game/screens/QZ_SceneManager.h"
 #include "game/screens/QZ_ShopBundle.h"
@@ -419,6 +421,25 @@ TEST_F(ShopTest, TheShippedCatalogueFillsTheShopsCards) {
     Shop()->Show();
     for (size_t i = 0; i < shipped.gemItems.size(); ++i)
         EXPECT_EQ(Shop()->gemItems.at(i)->_textRewardInfo->text, shipped.gemItems[i].text_info) << i;
+}
+
+// The rewards a home-screen bundle needs are the cards its popup layout has.
+TEST_F(ShopTest, TheLayoutsNeedAsManyRewardsAsTheirPopupsHaveCards) {
+    ShopCapacity c = Shop()->Capacity();
+    EXPECT_EQ(c.proRewards, 5);
+    EXPECT_EQ(c.starterRewards, 4);
+    EXPECT_EQ(c.plainRewards, 3);
+    EXPECT_EQ(c.festiveRewards, 3);
+    EXPECT_EQ(c.dailyCards, 6);
+    EXPECT_EQ(c.bundleRewardCards, 4);
+    // A third-row card fewer: the pro and starter layouts need one reward less.
+    QZ_Popup_Bundle* popup = QZ_Commons::instance->popupSaveBundle.Get();
+    ASSERT_TRUE(popup && popup->_row3);
+    popup->_row3->_card3 = nullptr;
+    c = Shop()->Capacity();
+    EXPECT_EQ(c.proRewards, 4);
+    EXPECT_EQ(c.starterRewards, 3);
+    EXPECT_EQ(c.plainRewards, 3);
 }
 
 TEST_F(ShopTest, ClosingTheShopInALevelShowsTheNewPowerUpStock) {
