@@ -226,12 +226,24 @@ ShopData ShopData::Load(std::string_view path) {
         for (; reported < reader.Problems().size(); ++reported)
             ke::Log::Error("offer catalogue {}: {}; {}", reader.File(), reader.Problems()[reported], fallback);
     };
-    static const char* const kFields[] = {"removeAds",         "removeAdsBundle", "bundleItems",    "dailyItems1",
+    static const char* const kOffers[] = {"removeAds",         "removeAdsBundle", "bundleItems",    "dailyItems1",
                                           "gemItems",          "coinItems",       "checkPointBundles", "starterBundle1",
                                           "basicBundle1",      "christmasBundle", "newyearsBundle"};
-    for (auto it = root->begin(); it != root->end(); ++it)
-        if (std::find(std::begin(kFields), std::end(kFields), it.key()) == std::end(kFields))
+    // Fields besides the offers read as they are declared.
+    for (auto it = root->begin(); it != root->end(); ++it) {
+        if (std::find(std::begin(kOffers), std::end(kOffers), it.key()) != std::end(kOffers)) continue;
+        const ke::FieldInfo* field = ke::RecordInfo<ShopData>().FindField(it.key());
+        if (!field) {
             reader.Problem(it.key() + ": unknown field");
+            continue;
+        }
+        ke::ReadContext ctx;
+        ctx.where = it.key();
+        ShopData scratch = data;
+        field->read(&scratch, it.value(), ctx);
+        if (ctx.ok) data = std::move(scratch);
+        else reader.Problem(ctx.error);
+    }
     report("ignored");
     auto named = [&](const char* name, auto& offer) {
         auto it = root->find(name);
