@@ -34,6 +34,7 @@
 #include "game/screens/QZ_ShopManager.h"
 #include "game/screens/QZ_SubMenu.h"
 #include "game/services/ConnectionChecker.h"
+#include "tests/support/RecordedShow.h"
 #include "tests/support/LaunchTest.h"
 #include "tests/support/GameTest.h"
 
@@ -43,26 +44,11 @@ namespace {
 using ke::test::StepFrames;
 using ke::test::StepSeconds;
 
-class RecordedShop : public QZ_ShopManager {
-public:
-    void Show() override { ++shown; }
-    int shown = 0;
-};
-class RecordedQuests : public QZ_QuestManager {
-public:
-    void Show() override { ++shown; }
-    int shown = 0;
-};
-class RecordedRoadmap : public QZ_RewardRoadmap {
-public:
-    void Show() override { ++shown; }
-    int shown = 0;
-};
-class RecordedRemoveAds : public QZ_Popup_RemoveAds {
-public:
-    void Show() override { ++shown; }
-    int shown = 0;
-};
+using RecordedShop = test::RecordedShow<QZ_ShopManager>;
+using RecordedQuests = test::RecordedShow<QZ_QuestManager>;
+using RecordedRoadmap = test::RecordedShow<QZ_RewardRoadmap>;
+using RecordedRemoveAds = test::RecordedShow<QZ_Popup_RemoveAds>;
+
 class RecordedBundles : public QZ_Popup_Bundle {
 public:
     void ShowBundle(const ShopOffersItem&, const std::string& title, const std::string&, bool, bool) override {

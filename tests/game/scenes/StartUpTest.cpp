@@ -39,6 +39,7 @@
 #include "game/screens/QZ_Popup_Defeat.h"
 #include "game/screens/QZ_TopBar.h"
 #include "game/services/ConnectionChecker.h"
+#include "tests/support/RecordedShow.h"
 #include "tests/support/LaunchTest.h"
 #include "tests/support/GameTest.h"
 
@@ -47,6 +48,9 @@ namespace {
 
 using ke::test::StepFrames;
 using ke::test::StepSeconds;
+
+using RecordedShop = test::RecordedShow<QZ_ShopManager>;
+using RecordedRoadmap = test::RecordedShow<QZ_RewardRoadmap>;
 
 class RecordedVictory : public QZ_Popup_Victory {};
 
@@ -66,18 +70,6 @@ public:
         shown.push_back(title + " " + multiplier + " " + offer.sku_Id + (pro ? " pro" : "") + (starter ? " starter" : ""));
     }
     std::vector<std::string> shown;
-};
-
-class RecordedShop : public QZ_ShopManager {
-public:
-    void Show() override { ++shown; }
-    int shown = 0;
-};
-
-class RecordedRoadmap : public QZ_RewardRoadmap {
-public:
-    void Show() override { ++shown; }
-    int shown = 0;
 };
 
 // These follow the scenes from the launch.
