@@ -36,9 +36,16 @@ inline std::string Str(Rgba8 c) {
     return fmt::format("({},{},{},{})", c.r, c.g, c.b, c.a);
 }
 
+// KELVORN_TEST_SCREENSHOTS=DIR keeps a test's frame for a look, named after
+// the test; the frame is handed back as it is.
+inline Image KeepForLook(Image img) {
+    if (const char* dir = std::getenv("KELVORN_TEST_SCREENSHOTS"))
+        img.SavePng(fmt::format("{}/{}.png", dir, ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    return img;
+}
+
 // The live scene's frame, drawn by a fresh offscreen device; empty (with a
-// failure) when none can be made. KELVORN_TEST_SCREENSHOTS=DIR keeps the
-// frame for a look, named after the test.
+// failure) when none can be made; kept for a look as above.
 inline Image DrawFrame() {
     auto device = CreateOffscreenDevice();
     EXPECT_NE(device, nullptr);
@@ -46,10 +53,7 @@ inline Image DrawFrame() {
     TextRenderer text(*device);
     RenderContext ctx{*device, text, DefaultSprites()};
     RenderFrame(ctx);
-    Image img = device->ReadPixels();
-    if (const char* dir = std::getenv("KELVORN_TEST_SCREENSHOTS"))
-        img.SavePng(fmt::format("{}/{}.png", dir, ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    return img;
+    return KeepForLook(device->ReadPixels());
 }
 
 }  // namespace ke::test

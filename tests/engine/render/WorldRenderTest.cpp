@@ -84,11 +84,7 @@ protected:
         RenderContext ctx{*device, *text, DefaultSprites()};
         RenderFrame(ctx);
         device->Present();
-        Image img = device->ReadPixels();
-        // KELVORN_TEST_SCREENSHOTS=DIR keeps each frame for a look.
-        if (const char* dir = std::getenv("KELVORN_TEST_SCREENSHOTS"))
-            img.SavePng(fmt::format("{}/{}.png", dir, ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        return img;
+        return test::KeepForLook(device->ReadPixels());
     }
 
     static Rgba8 At(const Image& img, Vec2 world) {

@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/sdk/AdsSdk.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempDir.h"
 
@@ -253,11 +254,7 @@ protected:
         RenderContext ctx{*device, *text, DefaultSprites()};
         RenderFrame(ctx);
         device->Present();
-        Image img = device->ReadPixels();
-        // KELVORN_TEST_SCREENSHOTS=DIR keeps each frame for a look.
-        if (const char* dir = std::getenv("KELVORN_TEST_SCREENSHOTS"))
-            img.SavePng(fmt::format("{}/{}.png", dir, ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        return img;
+        return test::KeepForLook(device->ReadPixels());
     }
     static bool Light(Rgba8 c) { return c.r > 200 && c.g > 200 && c.b > 200; }
     std::unique_ptr<RenderDevice> device;
